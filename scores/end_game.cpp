@@ -1,0 +1,32 @@
+#include <string>
+
+#include "board/orbilan2.h"
+#include "scores/score_file.h"
+
+namespace orbilan {
+
+namespace {
+
+bool is_blank(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
+
+}  // namespace
+
+void Orbilan2::Command2_Click() {
+  ScoreRecord record;
+  record.name = to_record_name(dialogs_.InputBox("Enter your name:", "", ""));
+  // Copied after the box has closed: a tick while it was open counts.
+  record.score = score;
+  record.minutes = minutes;
+  record.seconds = seconds;
+  // The name is trimmed only for this test; the record keeps its spaces.
+  if (!is_blank(record.name) && !append_score(record)) {
+    dialogs_.MsgBox("Your score could not be saved in \"" + std::string(score_file_name) + "\".",
+                    vbCritical, "ERROR!");
+  }
+
+  Timer1.Enabled = false;
+  clear_game();
+  opener_.open(Form::Scores);
+}
+
+}  // namespace orbilan

@@ -1,0 +1,167 @@
+#include "scores/score_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace orbilan {
+
+namespace {
+
+// One handle per operation, closed on every path out of it.
+class ScoreFileHandle {
+ public:
+  ScoreFileHandle() {
+    fd_ = ::open(score_file_name, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A file we may read but not write still lists its scores.
+    if (fd_ < 0 && errno == EACCES) {
+      fd_ = ::open(score_file_name, O_RDONLY | O_CLOEXEC);
+    }
+  }
+  ~ScoreFileHandle() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ScoreFileHandle(const ScoreFileHandle&) = delete;
+  ScoreFileHandle& operator=(const ScoreFileHandle&) = delete;
+
+  bool is_open() const { return fd_ >= 0; }
+  int fd() const { return fd_; }
+
+  // Reads record k (counted from 1). False, the end-of-file indication, when
+  // the read did not get a whole record; `failed` is set on a read error.
+  bool read_record(std::int64_t k, std::string& bytes, bool& failed) const {
+    bytes.assign(record_size, '\0');
+    std::size_t got = 0;
+    const off_t offset = static_cast<off_t>((k - 1) * record_size);
+    while (got < bytes.size()) {
+      const ssize_t n = ::pread(fd_, bytes.data() + got, bytes.size() - got, offset + got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) failed = true;
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    return got == bytes.size();
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+void put_int16(std::string& bytes, std::size_t offset, std::int16_t value) {
+  const auto bits = static_cast<std::uint16_t>(value);
+  bytes[offset] = static_cast<char>(bits & 0xFF);
+  bytes[offset + 1] = static_cast<char>(bits >> 8);
+}
+
+std::int16_t get_int16(std::string_view bytes, std::size_t offset) {
+  const auto low = static_cast<std::uint8_t>(bytes[offset]);
+  const auto high = static_cast<std::uint8_t>(bytes[offset + 1]);
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+}
+
+// Decodes one UTF-8 character at `i`; a malformed byte counts as one
+// character of its own that no code page has.
+char32_t next_code_point(std::string_view text, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(text[i++]);
+  if (lead < 0x80) return lead;
+  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+  if (extra < 0 || lead > 0xF4) return 0xFFFD;
+  char32_t code = lead & (0x3F >> extra);
+  for (; extra > 0; --extra) {
+    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
+    code = (code << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+  }
+  return code;
+}
+
+}  // namespace
+
+std::string to_record_name(std::string_view utf8) {
+  std::string name;
+  for (std::size_t i = 0; i < utf8.size() && name.size() < name_length;) {
+    const char32_t code = next_code_point(utf8, i);
+    name += code <= 0xFF ? static_cast<char>(code) : '?';
+  }
+  name.resize(name_length, ' ');
+  return name;
+}
+
+std::string from_record_name(std::string_view latin1) {
+  std::string utf8;
+  for (const char byte : latin1) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code < 0x80) {
+      utf8 += byte;
+    } else {
+      utf8 += static_cast<char>(0xC0 | (code >> 6));
+      utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  return utf8;
+}
+
+std::string encode_record(const ScoreRecord& record) {
+  std::string bytes = record.name;
+  bytes.resize(name_length, ' ');
+  bytes.resize(record_size, '\0');
+  put_int16(bytes, 20, record.score);
+  put_int16(bytes, 22, record.minutes);
+  put_int16(bytes, 24, record.seconds);
+  return bytes;
+}
+
+ScoreRecord decode_record(std::string_view bytes) {
+  return ScoreRecord{std::string(bytes.substr(0, name_length)), get_int16(bytes, 20),
+                     get_int16(bytes, 22), get_int16(bytes, 24)};
+}
+
+bool append_score(const ScoreRecord& record) {
+  const ScoreFileHandle file;
+  if (!file.is_open()) return false;
+  // The counter is wider than the file's 16-bit habit, so a file of any
+  // length takes one more record.
+  std::int64_t k = 1;
+  std::string scratch;
+  bool failed = false;
+  while (file.read_record(k, scratch, failed)) ++k;
+  if (failed) return false;
+
+  const std::string bytes = encode_record(record);
+  const off_t offset = static_cast<off_t>((k - 1) * record_size);
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::pwrite(file.fd(), bytes.data() + written, bytes.size() - written,
+                               offset + static_cast<off_t>(written));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    written += static_cast<std::size_t>(n);
+  }
+  return ::fsync(file.fd()) == 0;
+}
+
+ScoreReading read_scores(std::vector<ScoreRecord>& score_table) {
+  ScoreReading reading;
+  score_table.assign(1, ScoreRecord{});
+  const ScoreFileHandle file;
+  std::int64_t k = 1;
+  if (file.is_open()) {
+    std::string bytes;
+    bool failed = false;
+    while (file.read_record(k, bytes, failed)) {
+      score_table.push_back(decode_record(bytes));
+      ++k;
+    }
+    reading.complete = !failed;
+  } else {
+    reading.complete = false;
+  }
+  // The read that hit the end fills no entry but still counts.
+  ++k;
+  reading.count = k;
+  score_table.resize(static_cast<std::size_t>(k) + 1, ScoreRecord{});
+  return reading;
+}
+
+}  // namespace orbilan

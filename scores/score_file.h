@@ -1,0 +1,61 @@
+#pragma once
+// "score.dat": the only thing the game keeps. A bare sequence of 26-byte
+// records, one per recorded game, in the order they were recorded:
+//   offset 0, 20 bytes: the name, one ISO 8859-1 byte per character, padded with spaces
+//   offset 20, 22, 24:  score, minutes, seconds, signed 16-bit little-endian
+// No header, no count: the end is found by reading records until a read does
+// not get a whole one. The name is resolved against the working directory at
+// each operation, and each operation opens and closes the file itself.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orbilan {
+
+inline constexpr const char* score_file_name = "score.dat";
+inline constexpr int record_size = 26;
+inline constexpr int name_length = 20;
+
+struct ScoreRecord {
+  std::string name = std::string(name_length, ' ');  // always 20 ISO 8859-1 bytes
+  std::int16_t score = 0;
+  std::int16_t minutes = 0;
+  std::int16_t seconds = 0;
+
+  bool operator==(const ScoreRecord&) const = default;
+};
+
+// Stores a UTF-8 text into a record's name: each character becomes one
+// ISO 8859-1 byte, "?" where that code lacks it; the result is cut or padded
+// with spaces to 20 characters and never trimmed.
+std::string to_record_name(std::string_view utf8);
+// The name as UTF-8, all 20 characters.
+std::string from_record_name(std::string_view latin1);
+
+// Writes the record after the last whole record of the file, over a trailing
+// fragment if there is one, creating the file if it is missing. True only when
+// the record has reached the disk.
+bool append_score(const ScoreRecord& record);
+
+// What read_scores found.
+struct ScoreReading {
+  // The record counter's final value: for a file of N whole records, N + 2.
+  std::int64_t count = 2;
+  // False when the file could not be created, opened or read to its end: the
+  // table then holds what could be read.
+  bool complete = true;
+};
+
+// Reads the records in file order into entries 1, 2, ... of the table, which
+// is resized to hold entries 0 to count, the ones without a record holding
+// score, minutes and seconds 0. A trailing fragment adds no record. Creates
+// the file, empty, if it is missing.
+ScoreReading read_scores(std::vector<ScoreRecord>& score_table);
+
+// The 26 bytes of a record on disk, and back.
+std::string encode_record(const ScoreRecord& record);
+ScoreRecord decode_record(std::string_view bytes);
+
+}  // namespace orbilan

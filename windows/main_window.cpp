@@ -1,0 +1,218 @@
+#include "windows/main_window.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QWindow>
+#include <algorithm>
+#include <vector>
+
+#include "windows/toolkit.h"
+
+namespace orbilan {
+
+namespace {
+
+// The mouse button and modifier codes the game's handler takes.
+int button_code(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return 1;
+    case Qt::RightButton:
+      return 2;
+    case Qt::MiddleButton:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+int shift_code(Qt::KeyboardModifiers modifiers) {
+  return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) |
+         (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
+         (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+void paint_shape(QPainter& painter, const Shape& shape) {
+  // Drawn in twips; the one-pixel border lies inside the shape's bounds.
+  constexpr double pen = twips_per_pixel;
+  const QRectF inside(shape.Left + pen / 2, shape.Top + pen / 2, shape.Width - pen,
+                      shape.Height - pen);
+  painter.setPen(QPen(to_qcolor(shape.BorderColor), pen));
+  painter.setBrush(to_qcolor(shape.BackColor));
+  if (shape.outline == Outline::Circle) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.drawEllipse(inside);
+  } else {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawRect(inside);
+  }
+}
+
+}  // namespace
+
+BoardView::BoardView(Orbilan2Window& window) : QWidget(&window), window_(window) {
+  setObjectName("board");
+  setAccessibleName("Board");
+}
+
+void BoardView::paintEvent(QPaintEvent*) {
+  Orbilan2& game = window_.game();
+  std::vector<const Shape*> shapes;
+  shapes.reserve(200);
+  for (int n = 1; n <= 100; ++n) {
+    if (game.Shape1[n].Visible) shapes.push_back(&game.Shape1[n]);
+    if (game.Shape2[n].Visible) shapes.push_back(&game.Shape2[n]);
+  }
+  std::sort(shapes.begin(), shapes.end(),
+            [](const Shape* a, const Shape* b) { return a->drawing_order < b->drawing_order; });
+  QPainter painter(this);
+  painter.scale(pixels_per_twip, pixels_per_twip);
+  for (const Shape* shape : shapes) paint_shape(painter, *shape);
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+  const QPointF position = event->position();
+  window_.game_.Form_MouseDown(button_code(event->button()), shift_code(event->modifiers()),
+                               to_twips(position.x()), to_twips(position.y()));
+  window_.refresh();
+}
+
+Orbilan2Window::Orbilan2Window(Module1& settings, Dialogs& dialogs, RandomSource& random)
+    : forms_(*this, settings, dialogs), game_(settings, dialogs, random, forms_) {
+  setObjectName("Orbilan2");
+  setWindowTitle("Orbilan");
+  // Closing the main window destroys it, as every window of the game; the
+  // process ends when the last one has closed.
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  board_ = new BoardView(*this);
+  setCentralWidget(board_);
+  timer_ = new QTimer(this);
+  timer_->setObjectName("Timer1");
+  connect(timer_, &QTimer::timeout, this, [this] {
+    game_.Timer1_Timer();
+    // A tick changes the time label only; the board is not repainted.
+    refresh_labels();
+    sync_timer();
+  });
+  build_frame();
+  build_menus();
+
+  game_.Form_Load();
+  apply_outer_size();
+  refresh();
+}
+
+void Orbilan2Window::build_frame() {
+  Command1 = new QPushButton("New Game", board_);
+  Command1->setObjectName("Command1");
+  Command1->setGeometry(to_pixels(480, 0, 1695, 375));
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    game_.Command1_Click();
+    // Started afresh, so the first tick comes a whole second after New Game.
+    if (game_.Timer1.Enabled) timer_->start(game_.Timer1.Interval);
+    refresh();
+  });
+
+  Command2 = new QPushButton("End Game", board_);
+  Command2->setObjectName("Command2");
+  Command2->setGeometry(to_pixels(2280, 0, 1815, 375));
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    game_.Command2_Click();
+    refresh();
+  });
+
+  Frame1 = new QGroupBox(board_);
+  Frame1->setObjectName("Frame1");
+  Frame1->setGeometry(to_pixels(5520, 480, 1335, 3375));
+  Label1 = new QLabel(Frame1);
+  Label1->setObjectName("Label1");
+  Label1->setTextFormat(Qt::PlainText);
+  Label1->setGeometry(to_pixels(120, 240, 855, 255));
+  auto* Line1 = new QFrame(Frame1);
+  Line1->setObjectName("Line1");
+  Line1->setFrameShape(QFrame::HLine);
+  Line1->setGeometry(to_pixels(120, 480, 1080, 15));
+  Label2 = new QLabel(Frame1);
+  Label2->setObjectName("Label2");
+  Label2->setTextFormat(Qt::PlainText);
+  Label2->setGeometry(to_pixels(120, 600, 1095, 255));
+}
+
+void Orbilan2Window::build_menus() {
+  QMenu* File = menuBar()->addMenu("File");
+  File->setObjectName("File");
+  New_Game = File->addAction("New Game");
+  New_Game->setObjectName("New_Game");
+  // The menu item does nothing but press the button.
+  connect(New_Game, &QAction::triggered, Command1, &QPushButton::click);
+  File->addSeparator()->setObjectName("sep");
+  Exit = File->addAction("Exit");
+  Exit->setObjectName("Exit");
+  connect(Exit, &QAction::triggered, this, &QWidget::close);
+
+  // Options and Score are commands on the bar itself: a click runs them.
+  Options = menuBar()->addAction("Options");
+  Options->setObjectName("Options");
+  connect(Options, &QAction::triggered, this, [this] { forms_.open(Form::Game_Options); });
+  score_mnu = menuBar()->addAction("Score");
+  score_mnu->setObjectName("score_mnu");
+  connect(score_mnu, &QAction::triggered, this, [this] { forms_.open(Form::Scores); });
+
+  QMenu* About = menuBar()->addMenu("Help");
+  About->setObjectName("About");
+  How_to_play = About->addAction("How to play");
+  How_to_play->setObjectName("How_to_play");
+  connect(How_to_play, &QAction::triggered, this, [this] { forms_.open(Form::how_to_play1); });
+  About_us = About->addAction("About");
+  About_us->setObjectName("About_us");
+  connect(About_us, &QAction::triggered, this, [this] { forms_.open(Form::About1); });
+}
+
+void Orbilan2Window::apply_outer_size() {
+  // Width and Height are the outer size, frame included. The frame is known
+  // only once the window system has framed the window.
+  QMargins frame;
+  if (const QWindow* handle = windowHandle()) frame = handle->frameMargins();
+  resize(to_pixels(game_.Width) - frame.left() - frame.right(),
+         to_pixels(game_.Height) - frame.top() - frame.bottom());
+}
+
+bool Orbilan2Window::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    // The settings may have changed in another window since the last visit.
+    game_.Form_Activate();
+  }
+  return QMainWindow::event(event);
+}
+
+void Orbilan2Window::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  apply_outer_size();
+}
+
+void Orbilan2Window::refresh() {
+  refresh_labels();
+  sync_timer();
+  board_->update();
+}
+
+void Orbilan2Window::refresh_labels() {
+  Label1->setText(to_display(game_.Label1.Caption));
+  Label2->setText(to_display(game_.Label2.Caption));
+}
+
+void Orbilan2Window::sync_timer() {
+  timer_->setInterval(game_.Timer1.Interval);
+  if (game_.Timer1.Enabled && !timer_->isActive()) timer_->start();
+  if (!game_.Timer1.Enabled && timer_->isActive()) timer_->stop();
+}
+
+}  // namespace orbilan

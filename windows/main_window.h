@@ -1,0 +1,85 @@
+#pragma once
+// The main window: the board, the two buttons, the score and time panel, the
+// menu bar and the clock's timer. It turns each Qt event into a call of the
+// game's handler of the same name, then copies the game's data into its
+// widgets and repaints.
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include "board/orbilan2.h"
+#include "windows/forms.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace orbilan {
+
+class Orbilan2Window;
+
+// The client area below the menu bar: paints the squares and balls and takes
+// the mouse presses over the board.
+class BoardView final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit BoardView(Orbilan2Window& window);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  Orbilan2Window& window_;
+};
+
+class Orbilan2Window final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  Orbilan2Window(Module1& settings, Dialogs& dialogs, RandomSource& random = process_random());
+
+  Orbilan2& game() { return game_; }
+  Forms& forms() { return forms_; }
+  BoardView* board() const { return board_; }
+  QTimer* timer() const { return timer_; }
+
+  // Copies the captions and the timer's state into the widgets and repaints
+  // the board.
+  void refresh();
+
+  // The main window's menu commands and buttons, as the user reaches them.
+  QPushButton* Command1 = nullptr;  // "New Game"
+  QPushButton* Command2 = nullptr;  // "End Game"
+  QAction* New_Game = nullptr;
+  QAction* Exit = nullptr;
+  QAction* Options = nullptr;
+  QAction* score_mnu = nullptr;
+  QAction* How_to_play = nullptr;
+  QAction* About_us = nullptr;
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void build_frame();
+  void build_menus();
+  void apply_outer_size();
+  void refresh_labels();
+  void sync_timer();
+
+  Forms forms_;
+  Orbilan2 game_;
+  BoardView* board_ = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QTimer* timer_ = nullptr;
+
+  friend class BoardView;
+};
+
+}  // namespace orbilan
