@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <array>
 
 #include "windows/main_window.h"
@@ -45,11 +46,16 @@ class EditField final : public QLineEdit {
   }
 };
 
-QLabel* add_label(QWidget* window, const char* name, const char* caption, QRect geometry) {
+// A label wraps its caption at blanks. The boxes were laid out for a narrower
+// font than most desktops have: a caption that needs more lines than its box
+// holds makes the box taller, so that no word is cut.
+void add_label(QWidget* window, const char* name, const char* caption, QRect geometry) {
   auto* label = new QLabel(caption, window);
   label->setObjectName(name);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  geometry.setHeight(std::max(geometry.height(), label->heightForWidth(geometry.width())));
   label->setGeometry(geometry);
-  return label;
 }
 
 QLineEdit* add_box(QWidget* window, const char* name, const Setting& setting, QRect geometry) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cstdint>
 
 #include "windows/toolkit.h"
@@ -39,7 +40,11 @@ LevelsWindow::LevelsWindow(Module1& settings) {
   for (const Preset& preset : presets) {
     auto* option = new QRadioButton(preset.caption, this);
     option->setObjectName(preset.name);
-    option->setGeometry(to_pixels(1440, preset.top, 855, 255));
+    // Laid out for a narrower font than most desktops have: a caption wider
+    // than its box widens the box to the right, so that it is not cut.
+    QRect geometry = to_pixels(1440, preset.top, 855, 255);
+    geometry.setWidth(std::max(geometry.width(), option->sizeHint().width()));
+    option->setGeometry(geometry);
     // Every click writes the pair, also on the option already selected: the
     // player may have typed other numbers in the Options window meanwhile.
     connect(option, &QRadioButton::clicked, this, [&settings, level = preset.level] {

@@ -3,17 +3,17 @@
 // name, ticking a timer through its own signal, and clearing away the windows
 // a test left open.
 
-#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 namespace orbilan {
 
-// The control of that name in a window; fails the test when there is none.
+// The control of that name in a window; stops the test program when there is
+// none, since every use of it would fail anyway.
 template <typename Control>
 Control* control(QWidget* window, const char* name) {
   Control* found = window ? window->findChild<Control*>(name) : nullptr;
-  if (!found) QTest::qFail(qPrintable(QString("no control named ") + name), __FILE__, __LINE__);
+  if (!found) qFatal("no control named %s", name);
   return found;
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
 #include "tests/support/game_fixture.h"
 #include "tests/support/secondary_windows.h"
@@ -38,6 +39,13 @@ void type_into(QWidget* options, const char* box, const QString& text) {
 
 void press_ok(QWidget* options) {
   QTest::mouseClick(control<QPushButton>(options, "Command1"), Qt::LeftButton);
+}
+
+// Types both boxes and presses Ok.
+void submit(QWidget* options, const QString& first, const QString& second) {
+  type_into(options, "Text1", first);
+  type_into(options, "Text2", second);
+  press_ok(options);
 }
 
 // Opens the list and clicks its entry.
@@ -74,6 +82,7 @@ class GameOptionsTest : public QObject {
   void ok_stores_each_box_that_passes_data();
   void ok_stores_each_box_that_passes();
   void point_whatever_the_desktop_locale();
+  void opening_it_again_keeps_what_is_typed();
   void accepted_texts_are_shown_again_as_typed();
   void values_last_until_levels_opens_afresh();
   void picking_a_colour_repaints_every_square_data();
@@ -97,9 +106,19 @@ void GameOptionsTest::window_has_its_frame_and_controls() {
   QVERIFY(!options->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   QVERIFY(!options->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   QVERIFY(options->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-  QCOMPARE(control<QLabel>(options, "Label1")->text(), "Color of squers");
-  QCOMPARE(control<QLabel>(options, "Label2")->text(), "Number of circles to load on turn");
-  QCOMPARE(control<QLabel>(options, "Label3")->text(), "Number of circles to delete");
+  const char* const labels[][2] = {{"Label1", "Color of squers"},
+                                   {"Label2", "Number of circles to load on turn"},
+                                   {"Label3", "Number of circles to delete"}};
+  const QRect label_boxes[] = {{16, 16, 81, 17}, {16, 48, 161, 17}, {16, 80, 161, 17}};
+  for (int i = 0; i < 3; ++i) {
+    auto* label = control<QLabel>(options, labels[i][0]);
+    QCOMPARE(label->text(), labels[i][1]);
+    QCOMPARE(label->geometry().topLeft(), label_boxes[i].topLeft());
+    QCOMPARE(label->width(), label_boxes[i].width());
+    // Wrapped at blanks, and tall enough that no word is cut.
+    QVERIFY(label->wordWrap());
+    QVERIFY(label->height() >= std::max(17, label->heightForWidth(label->width())));
+  }
   QCOMPARE(control<QPushButton>(options, "Command1")->text(), "Ok");
   QCOMPARE(control<QLineEdit>(options, "Text1")->geometry(), QRect(184, 48, 33, 25));
   QCOMPARE(control<QLineEdit>(options, "Text2")->geometry(), QRect(184, 80, 33, 25));
@@ -115,26 +134,18 @@ void GameOptionsTest::window_has_its_frame_and_controls() {
 
 void GameOptionsTest::boxes_show_the_settings_data() {
   QTest::addColumn<QString>("level");  // empty: no New Game yet
-  QTest::addColumn<QString>("first");
-  QTest::addColumn<QString>("second");
-  QTest::newRow("before any New Game") << ""
-                                       << "5"
-                                       << "4";
-  QTest::newRow("after New Game") << "Option1"
-                                  << "3"
-                                  << "3";
-  QTest::newRow("after Normal") << "Option2"
-                                << "4"
-                                << "4";
-  QTest::newRow("after Master") << "Option3"
-                                << "5"
-                                << "5";
+  QTest::addColumn<int>("first");
+  QTest::addColumn<int>("second");
+  QTest::newRow("before any New Game") << "" << 5 << 4;
+  QTest::newRow("after New Game") << "Option1" << 3 << 3;
+  QTest::newRow("after Normal") << "Option2" << 4 << 4;
+  QTest::newRow("after Master") << "Option3" << 5 << 5;
 }
 
 void GameOptionsTest::boxes_show_the_settings() {
   QFETCH(QString, level);
-  QFETCH(QString, first);
-  QFETCH(QString, second);
+  QFETCH(int, first);
+  QFETCH(int, second);
   GameFixture fixture;
   if (!level.isEmpty()) {
     QTest::mouseClick(fixture.window->Command1, Qt::LeftButton);
@@ -142,8 +153,8 @@ void GameOptionsTest::boxes_show_the_settings() {
     QTest::mouseClick(control<QRadioButton>(levels, qPrintable(level)), Qt::LeftButton);
   }
   QWidget* options = open_options(fixture);
-  QCOMPARE(control<QLineEdit>(options, "Text1")->text(), first);
-  QCOMPARE(control<QLineEdit>(options, "Text2")->text(), second);
+  QCOMPARE(control<QLineEdit>(options, "Text1")->text(), QString::number(first));
+  QCOMPARE(control<QLineEdit>(options, "Text2")->text(), QString::number(second));
 }
 
 void GameOptionsTest::ok_stores_each_box_that_passes_data() {
@@ -245,20 +256,25 @@ void GameOptionsTest::point_whatever_the_desktop_locale() {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   GameFixture fixture;
   QWidget* options = open_options(fixture);
-  type_into(options, "Text1", "2.5");
-  type_into(options, "Text2", "3,5");
-  press_ok(options);
+  submit(options, "2.5", "3,5");
   QLocale::setDefault(previous);
   QCOMPARE(fixture.settings.circles_on_turn, Setting(std::string("2.5")));
   QCOMPARE(fixture.dialogs.shown, std::vector<std::string>{second_error});
 }
 
+void GameOptionsTest::opening_it_again_keeps_what_is_typed() {
+  GameFixture fixture;
+  QWidget* options = open_options(fixture);
+  type_into(options, "Text1", "9");
+  QCOMPARE(open_options(fixture), options);
+  QCOMPARE(control<QLineEdit>(options, "Text1")->text(), "9");
+  QCOMPARE(fixture.settings.circles_on_turn, Setting(std::int16_t{5}));
+}
+
 void GameOptionsTest::accepted_texts_are_shown_again_as_typed() {
   GameFixture fixture;
   QWidget* options = open_options(fixture);
-  type_into(options, "Text1", "1.0");
-  type_into(options, "Text2", "6.99");
-  press_ok(options);
+  submit(options, "1.0", "6.99");
   flush_deletions();
   QVERIFY(fixture.dialogs.shown.empty());
 
@@ -275,9 +291,7 @@ void GameOptionsTest::accepted_texts_are_shown_again_as_typed() {
 void GameOptionsTest::values_last_until_levels_opens_afresh() {
   GameFixture fixture;
   QWidget* options = open_options(fixture);
-  type_into(options, "Text1", "12");
-  type_into(options, "Text2", "6");
-  press_ok(options);
+  submit(options, "12", "6");
   QTest::mouseClick(fixture.window->Command1, Qt::LeftButton);
   QCOMPARE(fixture.settings.circles_on_turn, Setting(std::int16_t{3}));
   QCOMPARE(fixture.settings.circles_to_delete, Setting(std::int16_t{3}));

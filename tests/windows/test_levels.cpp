@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
 #include "tests/support/game_fixture.h"
 #include "tests/support/secondary_windows.h"
@@ -18,6 +19,13 @@ namespace {
 QWidget* new_game(GameFixture& fixture) {
   QTest::mouseClick(fixture.window->Command1, Qt::LeftButton);
   return fixture.window->forms().find(Form::levels);
+}
+
+// New Game, then a click on one of the Levels window's options.
+QWidget* new_game_choosing(GameFixture& fixture, const char* option) {
+  QWidget* levels = new_game(fixture);
+  QTest::mouseClick(control<QRadioButton>(levels, option), Qt::LeftButton);
+  return levels;
 }
 
 // 1000 twips right of and below the main window's outer corner.
@@ -65,7 +73,11 @@ void LevelsTest::opens_at_first_level() {
   for (int i = 0; i < 3; ++i) {
     auto* option = control<QRadioButton>(levels, names[i]);
     QCOMPARE(option->text(), captions[i]);
-    QCOMPARE(option->geometry(), QRect(96, 24 + 24 * i, 57, 17));
+    QCOMPARE(option->geometry().topLeft(), QPoint(96, 24 + 24 * i));
+    QCOMPARE(option->height(), 17);
+    // At least as wide as laid out, and wide enough for its whole caption.
+    QVERIFY(option->width() >= std::max(57, option->sizeHint().width()));
+    QVERIFY(option->geometry().right() < levels->width());
     QCOMPARE(option->isChecked(), i == 0);
   }
   auto* ok = control<QPushButton>(levels, "Command1");
@@ -109,8 +121,7 @@ void LevelsTest::ok_and_close_box_close_without_writing_data() {
 void LevelsTest::ok_and_close_box_close_without_writing() {
   QFETCH(bool, by_ok);
   GameFixture fixture;
-  QPointer<QWidget> levels = new_game(fixture);
-  QTest::mouseClick(control<QRadioButton>(levels, "Option2"), Qt::LeftButton);
+  QPointer<QWidget> levels = new_game_choosing(fixture, "Option2");
   if (by_ok)
     QTest::mouseClick(control<QPushButton>(levels, "Command1"), Qt::LeftButton);
   else
@@ -125,8 +136,7 @@ void LevelsTest::ok_and_close_box_close_without_writing() {
 
 void LevelsTest::new_game_while_open_moves_it_back() {
   GameFixture fixture;
-  QPointer<QWidget> levels = new_game(fixture);
-  QTest::mouseClick(control<QRadioButton>(levels, "Option3"), Qt::LeftButton);
+  QPointer<QWidget> levels = new_game_choosing(fixture, "Option3");
   levels->move(levels->pos() + QPoint(150, 90));
   QVERIFY(levels->pos() != placed_spot(fixture));
 
@@ -139,8 +149,7 @@ void LevelsTest::new_game_while_open_moves_it_back() {
 
 void LevelsTest::new_game_after_close_starts_again() {
   GameFixture fixture;
-  QPointer<QWidget> levels = new_game(fixture);
-  QTest::mouseClick(control<QRadioButton>(levels, "Option3"), Qt::LeftButton);
+  QPointer<QWidget> levels = new_game_choosing(fixture, "Option3");
   levels->close();
   flush_deletions();
   QVERIFY(!levels);
@@ -155,8 +164,7 @@ void LevelsTest::new_game_after_close_starts_again() {
 void LevelsTest::level_reaches_the_game_at_activation() {
   GameFixture fixture;
   QCOMPARE(fixture.game().turn_balls, 5);  // the start's setting
-  QWidget* levels = new_game(fixture);
-  QTest::mouseClick(control<QRadioButton>(levels, "Option2"), Qt::LeftButton);
+  new_game_choosing(fixture, "Option2");
   // Until the player is back at the main window, moves add the old number.
   QCOMPARE(fixture.game().turn_balls, 5);
   QEvent activate(QEvent::WindowActivate);
