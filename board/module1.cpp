@@ -1,6 +1,8 @@
 #include "board/module1.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "board/random.h"
 
@@ -37,8 +39,10 @@ std::optional<double> read_number(std::string_view text) {
   double value = 0;
   if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{})
     return std::nullopt;
-  if (value >= 32768) return std::nullopt;  // the whole part would not fit in 16 bits
-  return sign * value;
+  value *= sign;
+  // The whole part, rounded down, must fit in 16 bits.
+  if (value < -32768 || value >= 32768) return std::nullopt;
+  return value;
 }
 
 double Setting::number() const {
@@ -47,12 +51,45 @@ double Setting::number() const {
 }
 
 std::int16_t Setting::to_int16() const {
-  return static_cast<std::int16_t>(round_half_even(number()));
+  // Rounding may carry 32767.5 past the 16-bit range; it stops at its edge.
+  return static_cast<std::int16_t>(std::clamp(round_half_even(number()), -32768.0, 32767.0));
 }
 
 std::string Setting::text() const {
   if (const auto* number = std::get_if<std::int16_t>(&value_)) return std::to_string(*number);
   return std::get<std::string>(value_);
+}
+
+namespace {
+
+struct BoxRule {
+  Setting Module1::*setting;
+  int lowest;
+  int highest;
+  const char* error;
+};
+
+BoxRule rule_of(OptionsBox box) {
+  if (box == OptionsBox::Text1)
+    return {&Module1::circles_on_turn, 1, 20, "Number of Circles in turn can be between 1 to 20!"};
+  return {&Module1::circles_to_delete, 3, 6, "Number of Circles to delete can be between 3 to 6!"};
+}
+
+}  // namespace
+
+std::string store_option(Module1& settings, Dialogs& dialogs, OptionsBox box,
+                         const std::string& typed) {
+  const BoxRule rule = rule_of(box);
+  Setting& setting = settings.*rule.setting;
+  if (const std::optional<double> x = read_number(typed)) {
+    const double n = std::floor(*x);
+    if (n >= rule.lowest && n <= rule.highest) {
+      setting = Setting(typed);
+      return typed;
+    }
+  }
+  dialogs.MsgBox(rule.error, vbCritical, "ERROR!");
+  return setting.text();
 }
 
 }  // namespace orbilan

@@ -9,14 +9,19 @@
 #include <string_view>
 #include <variant>
 
+#include "board/toolkit.h"
+
 namespace orbilan {
 
-// Reads a typed text as a decimal number: optional blanks around it, an
-// optional sign, then digits with an optional fraction after a ".", such as
-// "4", " +3.5 ", "-2", "6.", ".5". The "." is the separator whatever the
-// desktop's locale, and there is no exponent. Anything else (an empty text,
-// letters, a second ".") is no number, and neither is a value whose whole part
-// does not fit in 16 bits.
+// Reads a typed text as a decimal number: optional blanks (spaces, tabs)
+// around it, an optional sign, then digits with an optional fraction after a
+// ".", such as "4", " +3.5 ", "-2", "6.", ".5". The "." is the separator
+// whatever the desktop's locale, and there is no exponent ("1e3" is no
+// number). Anything else (an empty text, letters, a ",", a second ".") is no
+// number, and neither is a value whose whole part, rounded down, does not fit
+// in 16 bits (below -32768 or from 32768 on). Every reader of a typed setting
+// goes through here, so the Options window accepts exactly what the game can
+// read back.
 std::optional<double> read_number(std::string_view text);
 
 class Setting {
@@ -29,7 +34,7 @@ class Setting {
   // the Options window stores only texts that passed its range test.
   double number() const;
   // Converted to a 16-bit integer: a fraction is rounded, an exact half to the
-  // even neighbour ("2.5" gives 2, "3.5" gives 4).
+  // even neighbour ("2.5" gives 2, "3.5" gives 4); "32767.9" stops at 32767.
   std::int16_t to_int16() const;
   // As an Options box shows it: a number's plain digits, a text unchanged.
   std::string text() const;
@@ -45,5 +50,18 @@ struct Module1 {
   Setting circles_on_turn;    // new balls placed after each move
   Setting circles_to_delete;  // shortest run of one colour that vanishes
 };
+
+// The two boxes of the Options window, each bound to one setting.
+enum class OptionsBox { Text1, Text2 };
+
+// The Options window's Ok for one box. The typed text passes when it reads as
+// a number x whose whole part n = floor(x) lies in the box's range (1..20 for
+// Text1, 3..6 for Text2); the setting then becomes the text exactly as typed.
+// A text that is no number at all (empty, letters, too large) fails like a
+// number out of range: the "ERROR!" box, and the setting keeps its value and
+// kind. So a stored text always reads back as a number in range. Returns what
+// the box shows afterwards: the typed text, or the setting again.
+std::string store_option(Module1& settings, Dialogs& dialogs, OptionsBox box,
+                         const std::string& typed);
 
 }  // namespace orbilan

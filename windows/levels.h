@@ -1,5 +1,6 @@
 #pragma once
-// The Levels window: three presets for the two game settings.
+// The Levels window: three presets for the two game settings. New Game opens
+// it; creating it resets both settings to the first preset.
 
 #include <QWidget>
 

@@ -1,0 +1,32 @@
+#pragma once
+// Helpers for the tests of the secondary windows: finding a control by its
+// name, ticking a timer through its own signal, and clearing away the windows
+// a test left open.
+
+#include <QTimer>
+#include <QWidget>
+
+namespace orbilan {
+
+// The control of that name in a window; stops the test program when there is
+// none, since every use of it would fail anyway.
+template <typename Control>
+Control* control(QWidget* window, const char* name) {
+  Control* found = window ? window->findChild<Control*>(name) : nullptr;
+  if (!found) qFatal("no control named %s", name);
+  return found;
+}
+
+// Lets the timer fire `count` times at once, without waiting: each timer
+// event carrying the timer's own id makes it emit timeout().
+void tick(QTimer& timer, int count = 1);
+
+// Runs the deferred deletions, so that a window closed with
+// WA_DeleteOnClose is gone.
+void flush_deletions();
+
+// Destroys every top-level window still open (for a test's cleanup, so that
+// no window outlives the settings it refers to).
+void destroy_all_windows();
+
+}  // namespace orbilan
