@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>

@@ -1,7 +1,6 @@
 // The How to play and About windows, opened from the Help menu as the player
 // opens them.
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -10,6 +9,7 @@
 #include <QTest>
 
 #include "tests/support/game_fixture.h"
+#include "tests/support/windows_fixture.h"
 #include "windows/about.h"
 #include "windows/controls.h"
 #include "windows/how_to_play.h"
@@ -23,11 +23,6 @@ namespace {
 QWidget* open_from_help(GameFixture& fixture, Form form) {
   (form == Form::About1 ? fixture.window->About_us : fixture.window->How_to_play)->trigger();
   return fixture.window->forms().find(form);
-}
-
-QString accessible_name(QObject* object) {
-  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
-  return face ? face->text(QAccessible::Name) : QString("(not reachable)");
 }
 
 // Every line of a label's text shows: only the blank below the last line's
@@ -46,7 +41,7 @@ class InformationWindows : public QObject {
 
  private slots:
   void initTestCase() { use_game_font(); }
-  void cleanup();
+  void cleanup() { close_every_window(); }
   void help_texts_data();
   void help_texts();
   void help_pictures_and_target_font();
@@ -58,12 +53,6 @@ class InformationWindows : public QObject {
   void texts_fit_their_labels();
   void reachable_by_a_screen_reader();
 };
-
-void InformationWindows::cleanup() {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->isVisible()) window->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void InformationWindows::help_texts_data() {
   QTest::addColumn<QString>("label");
