@@ -1,5 +1,10 @@
 #include "windows/how_to_play.h"
 
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+#include "windows/controls.h"
 #include "windows/toolkit.h"
 
 namespace orbilan {
@@ -8,6 +13,40 @@ HowToPlayWindow::HowToPlayWindow() {
   setObjectName("how_to_play1");
   setWindowTitle("How to play");
   resize(to_pixels(4680), to_pixels(5730));
+
+  Label1 = add_label(this, "Label1", 120, 120, 4455, 375, true);
+  add_picture(this, "Image1", board_before_picture, 840, 600, 2940, 1035);
+  add_line(this, "Line1", 120, 1680, 4440);
+  Label2 = add_label(this, "Label2", 120, 1800, 4335, 255, true);
+  add_picture(this, "Image2", board_after_picture, 840, 2160, 2940, 1035);
+  add_line(this, "Line2", 120, 3360, 4440);
+  Label3 = add_label(this, "Label3", 120, 3600, 4335, 495, true);
+  add_line(this, "Line3", 120, 4320, 4440);
+  Label4 = add_label(this, "Label4", 120, 4560, 4335, 495, true);
+  Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  // Where Times New Roman is not installed, one of its metric twins takes
+  // its place, else the desktop's serif face.
+  QFont target;
+  target.setFamilies({"Times New Roman", "Liberation Serif", "Nimbus Roman", "Tinos"});
+  target.setStyleHint(QFont::Serif);
+  target.setPointSizeF(9.75);
+  target.setBold(true);
+  Label4->setFont(target);
+  add_picture(this, "Image3", smiling_face_picture, 3840, 4560, 480, 480);
+  QPushButton* Command1 = add_button(this, "Command1", "OK", 1200, 5280, 2175, 375);
+  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+
+  Form_Load();
+}
+
+void HowToPlayWindow::Form_Load() {
+  // Fixed texts: they name the default settings, whatever the current ones.
+  Label1->setText(
+      "You have to set 5(default) circles in line vertical or horizontal in one color.");
+  Label2->setText(" If you did it, circle will delete.");
+  Label3->setText(QStringLiteral(" Every time that you move circle, it add you ") +
+                  "new 4 circles(default).");
+  Label4->setText("Your target to make hi score!");
 }
 
 }  // namespace orbilan

@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "windows/controls.h"
 #include "windows/toolkit.h"
 
 namespace orbilan {
@@ -88,6 +89,7 @@ Orbilan2Window::Orbilan2Window(Module1& settings, Dialogs& dialogs, RandomSource
     : forms_(*this, settings, dialogs), game_(settings, dialogs, random, forms_) {
   setObjectName("Orbilan2");
   setWindowTitle("Orbilan");
+  setWindowIcon(QIcon(icon_picture));
   // Closing the main window destroys it, as every window of the game; the
   // process ends when the last one has closed.
   setAttribute(Qt::WA_DeleteOnClose);
@@ -111,9 +113,7 @@ Orbilan2Window::Orbilan2Window(Module1& settings, Dialogs& dialogs, RandomSource
 }
 
 void Orbilan2Window::build_frame() {
-  Command1 = new QPushButton("New Game", board_);
-  Command1->setObjectName("Command1");
-  Command1->setGeometry(to_pixels(480, 0, 1695, 375));
+  Command1 = add_button(board_, "Command1", "New Game", 480, 0, 1695, 375);
   connect(Command1, &QPushButton::clicked, this, [this] {
     game_.Command1_Click();
     // Started afresh, so the first tick comes a whole second after New Game.
@@ -121,29 +121,19 @@ void Orbilan2Window::build_frame() {
     refresh();
   });
 
-  Command2 = new QPushButton("End Game", board_);
-  Command2->setObjectName("Command2");
-  Command2->setGeometry(to_pixels(2280, 0, 1815, 375));
+  Command2 = add_button(board_, "Command2", "End Game", 2280, 0, 1815, 375);
   connect(Command2, &QPushButton::clicked, this, [this] {
     game_.Command2_Click();
     refresh();
   });
 
-  Frame1 = new QGroupBox(board_);
-  Frame1->setObjectName("Frame1");
-  Frame1->setGeometry(to_pixels(5520, 480, 1335, 3375));
-  Label1 = new QLabel(Frame1);
-  Label1->setObjectName("Label1");
-  Label1->setTextFormat(Qt::PlainText);
-  Label1->setGeometry(to_pixels(120, 240, 855, 255));
-  auto* Line1 = new QFrame(Frame1);
-  Line1->setObjectName("Line1");
-  Line1->setFrameShape(QFrame::HLine);
-  Line1->setGeometry(to_pixels(120, 480, 1080, 15));
-  Label2 = new QLabel(Frame1);
-  Label2->setObjectName("Label2");
-  Label2->setTextFormat(Qt::PlainText);
-  Label2->setGeometry(to_pixels(120, 600, 1095, 255));
+  Frame1 = add_frame(board_, "Frame1", QString(), 5520, 480, 1335, 3375);
+  // Both labels reach to the frame's right border, so that the highest score
+  // ("Score: 32767") and a clock past 99 minutes ("Time: 100:00") still fit.
+  constexpr double label_width = 1335 - 120 - 30;
+  Label1 = add_label(Frame1, "Label1", 120, 240, label_width, 255, false);
+  add_line(Frame1, "Line1", 120, 480, 1200);
+  Label2 = add_label(Frame1, "Label2", 120, 600, label_width, 255, false);
 }
 
 void Orbilan2Window::build_menus() {
@@ -178,24 +168,33 @@ void Orbilan2Window::build_menus() {
 
 void Orbilan2Window::apply_outer_size() {
   // Width and Height are the outer size, frame included. The frame is known
-  // only once the window system has framed the window.
-  QMargins frame;
-  if (const QWindow* handle = windowHandle()) frame = handle->frameMargins();
-  resize(to_pixels(game_.Width) - frame.left() - frame.right(),
-         to_pixels(game_.Height) - frame.top() - frame.bottom());
+  // only once the window manager has framed the window (never, on a desktop
+  // without one).
+  if (const QWindow* handle = windowHandle()) applied_frame_ = handle->frameMargins();
+  resize(to_pixels(game_.Width) - applied_frame_.left() - applied_frame_.right(),
+         to_pixels(game_.Height) - applied_frame_.top() - applied_frame_.bottom());
 }
 
 bool Orbilan2Window::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) {
-    // The settings may have changed in another window since the last visit.
-    game_.Form_Activate();
+  switch (event->type()) {
+    case QEvent::WindowActivate:
+      // The settings may have changed in another window since the last visit.
+      game_.Form_Activate();
+      break;
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+      // The window manager frames the window after it is shown; the outer
+      // size is set again once the frame is known. A resize by the player
+      // leaves the frame as it was, so it changes nothing.
+      if (windowState() == Qt::WindowNoState && windowHandle() &&
+          windowHandle()->frameMargins() != applied_frame_)
+        apply_outer_size();
+      break;
+    default:
+      break;
   }
   return QMainWindow::event(event);
-}
-
-void Orbilan2Window::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  apply_outer_size();
 }
 
 void Orbilan2Window::refresh() {

@@ -5,6 +5,7 @@
 // widgets and repaints.
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QTimer>
 
 #include "board/orbilan2.h"
@@ -62,7 +63,6 @@ class Orbilan2Window final : public QMainWindow {
 
  protected:
   bool event(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void build_frame();
@@ -78,6 +78,7 @@ class Orbilan2Window final : public QMainWindow {
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   QTimer* timer_ = nullptr;
+  QMargins applied_frame_;  // the window frame that the outer size was last set for
 
   friend class BoardView;
 };

@@ -1,0 +1,76 @@
+#include "windows/controls.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "windows/toolkit.h"
+
+namespace orbilan {
+
+void use_game_font() {
+  QFont font = QApplication::font();
+  font.setPointSizeF(8);
+  QApplication::setFont(font);
+}
+
+QLabel* add_label(QWidget* parent, const char* name, double left, double top, double width,
+                  double height, bool wrap) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  // Captions are shown as they are, never read as markup.
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(wrap);
+  label->setGeometry(to_pixels(left, top, width, height));
+  return label;
+}
+
+QLabel* add_picture(QWidget* parent, const char* name, const QString& resource, double left,
+                    double top, double width, double height, bool stretched) {
+  auto* picture = new QLabel(parent);
+  picture->setObjectName(name);
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picture->setScaledContents(stretched);
+  picture->setPixmap(QPixmap(resource));
+  picture->setGeometry(to_pixels(left, top, width, height));
+  return picture;
+}
+
+QFrame* add_line(QWidget* parent, const char* name, double left, double top, double right) {
+  auto* line = new QFrame(parent);
+  line->setObjectName(name);
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Plain);
+  line->setLineWidth(1);
+  line->setGeometry(to_pixels(left, top, right - left, twips_per_pixel));
+  return line;
+}
+
+QGroupBox* add_frame(QWidget* parent, const char* name, const QString& caption, double left,
+                     double top, double width, double height) {
+  auto* frame = new QGroupBox(caption, parent);
+  frame->setObjectName(name);
+  // The game's controls sit just under a frame's top edge, so the caption
+  // is drawn into that edge (the classic look) rather than above it.
+  static QStyle* const classic = QStyleFactory::create("Windows");
+  if (classic) frame->setStyle(classic);
+  frame->setGeometry(to_pixels(left, top, width, height));
+  return frame;
+}
+
+QPushButton* add_button(QWidget* parent, const char* name, const QString& caption, double left,
+                        double top, double width, double height) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(to_pixels(left, top, width, height));
+  return button;
+}
+
+}  // namespace orbilan
