@@ -15,8 +15,9 @@ class ScoreFileHandle {
  public:
   ScoreFileHandle() {
     fd_ = ::open(score_file_name, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // A file we may read but not write still lists its scores.
-    if (fd_ < 0 && errno == EACCES) {
+    // A file we may read but not write (no permission, a read-only disk)
+    // still lists its scores; appending to it then fails at the write.
+    if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
       fd_ = ::open(score_file_name, O_RDONLY | O_CLOEXEC);
     }
   }
@@ -66,13 +67,16 @@ std::int16_t get_int16(std::string_view bytes, std::size_t offset) {
 char32_t next_code_point(std::string_view text, std::size_t& i) {
   const auto lead = static_cast<unsigned char>(text[i++]);
   if (lead < 0x80) return lead;
-  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
   if (extra < 0 || lead > 0xF4) return 0xFFFD;
   char32_t code = lead & (0x3F >> extra);
-  for (; extra > 0; --extra) {
+  for (int k = 0; k < extra; ++k) {
     if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
     code = (code << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
   }
+  // An overlong form would smuggle in a byte such as a line break.
+  constexpr char32_t shortest[] = {0, 0x80, 0x800, 0x10000};
+  if (code < shortest[extra] || (code >= 0xD800 && code <= 0xDFFF)) return 0xFFFD;
   return code;
 }
 
