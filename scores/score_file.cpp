@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 namespace orbilan {
 
@@ -32,21 +33,40 @@ class ScoreFileHandle {
 
   // Reads record k (counted from 1). False, the end-of-file indication, when
   // the read did not get a whole record; `failed` is set on a read error.
-  bool read_record(std::int64_t k, std::string& bytes, bool& failed) const {
-    bytes.assign(record_size, '\0');
-    std::size_t got = 0;
-    const off_t offset = static_cast<off_t>((k - 1) * record_size);
-    while (got < bytes.size()) {
-      const ssize_t n = ::pread(fd_, bytes.data() + got, bytes.size() - got, offset + got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) failed = true;
-      if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
+  // The records come from the disk a block at a time, since a file of
+  // thousands of games is read whole at each opening of the Scores window.
+  bool read_record(std::int64_t k, std::string& bytes, bool& failed) {
+    const auto offset = static_cast<off_t>((k - 1) * record_size);
+    if (offset < block_offset_ || offset + record_size > block_offset_ + block_length_) {
+      fill_block(offset, failed);
     }
-    return got == bytes.size();
+    const off_t at = offset - block_offset_;
+    if (at + record_size > block_length_) return false;
+    bytes.assign(block_.data() + at, record_size);
+    return true;
   }
 
  private:
+  static constexpr std::size_t block_records = 1024;
+
+  void fill_block(off_t offset, bool& failed) {
+    block_.resize(block_records * record_size);
+    block_offset_ = offset;
+    block_length_ = 0;
+    while (static_cast<std::size_t>(block_length_) < block_.size()) {
+      const ssize_t n =
+          ::pread(fd_, block_.data() + block_length_,
+                  block_.size() - static_cast<std::size_t>(block_length_), offset + block_length_);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) failed = true;
+      if (n <= 0) break;
+      block_length_ += n;
+    }
+  }
+
+  std::vector<char> block_;
+  off_t block_offset_ = 0;
+  off_t block_length_ = 0;
   int fd_ = -1;
 };
 
@@ -122,7 +142,7 @@ ScoreRecord decode_record(std::string_view bytes) {
 }
 
 bool append_score(const ScoreRecord& record) {
-  const ScoreFileHandle file;
+  ScoreFileHandle file;
   if (!file.is_open()) return false;
   // The counter is wider than the file's 16-bit habit, so a file of any
   // length takes one more record.
@@ -148,7 +168,7 @@ bool append_score(const ScoreRecord& record) {
 ScoreReading read_scores(std::vector<ScoreRecord>& score_table) {
   ScoreReading reading;
   score_table.assign(1, ScoreRecord{});
-  const ScoreFileHandle file;
+  ScoreFileHandle file;
   std::int64_t k = 1;
   if (file.is_open()) {
     std::string bytes;

@@ -27,7 +27,13 @@ namespace {
 // Counts over 1-based positions, with prefix sums and "the k-th free place".
 class Fenwick {
  public:
-  explicit Fenwick(std::size_t size) : tree_(size + 1, 0) {}
+  // All positions 0, or all 1.
+  explicit Fenwick(std::size_t size, bool ones = false) : tree_(size + 1, 0) {
+    if (ones) {
+      for (std::size_t position = 1; position < tree_.size(); ++position)
+        tree_[position] = static_cast<int>(position & (~position + 1));
+    }
+  }
 
   void add(std::size_t position, int amount) {
     for (; position < tree_.size(); position += position & (~position + 1))
@@ -66,8 +72,7 @@ struct Group {
 // The members of a group in their final order.
 std::vector<std::size_t> unroll(const Group& group) {
   const std::size_t size = group.members.size();
-  Fenwick free(size);
-  for (std::size_t place = 1; place <= size; ++place) free.add(place, 1);
+  Fenwick free(size, true);
   std::vector<std::size_t> ring(size);
   for (std::size_t k = size; k-- > 0;) {
     const std::size_t place = free.find(static_cast<int>(group.insert_at[k]) + 1);
@@ -89,18 +94,19 @@ std::vector<std::size_t> exchange_order(std::span<const std::int16_t> scores) {
     if (scores[arrival[0]] < scores[arrival[j]]) std::swap(arrival[0], arrival[j]);
   }
 
-  std::vector<std::int16_t> distinct(scores.begin(), scores.end());
-  std::sort(distinct.begin(), distinct.end());
-  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-  const auto rank = [&](std::int16_t score) {
-    return static_cast<std::size_t>(std::lower_bound(distinct.begin(), distinct.end(), score) -
-                                    distinct.begin());
-  };
+  // Each score's rank among the distinct scores, through a table of every
+  // 16-bit value: linear, where sorting the scores would not be.
+  std::vector<std::uint32_t> rank(std::size_t{1} << 16, 0);
+  const auto slot = [](std::int16_t score) { return static_cast<std::size_t>(score + 32768); };
+  for (const std::int16_t score : scores) rank[slot(score)] = 1;
+  std::size_t distinct = 0;
+  for (std::uint32_t& present : rank)
+    present = present != 0 ? static_cast<std::uint32_t>(distinct++) : 0;
 
-  std::vector<Group> groups(distinct.size());
-  Fenwick arrived(distinct.size());
+  std::vector<Group> groups(distinct);
+  Fenwick arrived(distinct);
   for (const std::size_t entry : arrival) {
-    const std::size_t r = rank(scores[entry]);
+    const std::size_t r = rank[slot(scores[entry])];
     const auto lower = static_cast<std::size_t>(arrived.sum(r));
     Group& group = groups[r];
     if (!group.members.empty()) {

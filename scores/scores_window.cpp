@@ -3,8 +3,11 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -34,13 +37,18 @@ constexpr double line_thickness = 15;
 constexpr int full_table_lines = 2 + 28;
 
 // The height that so many lines take in a label: the text layout's own
-// measure, which may exceed the font's line spacing times the lines.
+// measure, which may exceed the font's line spacing times the lines. Every
+// line after the first adds the same height, so two lines tell them all.
 int lines_height(const QFont& font, int lines) {
-  const QString text = QStringList(lines, QStringLiteral("0")).join('\n');
-  return QFontMetrics(font)
-      .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop,
-                    text)
-      .height();
+  const QFontMetrics metrics(font);
+  const auto layout_height = [&](const QString& text) {
+    return metrics
+        .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop,
+                      text)
+        .height();
+  };
+  const int first = layout_height(QStringLiteral("0"));
+  return first + (lines - 1) * (layout_height(QStringLiteral("0\n0")) - first);
 }
 
 // The columns share one fixed-pitch font, so that their rows line up and so
@@ -82,6 +90,43 @@ QFrame* line(QWidget* parent, const char* name, QFrame::Shape shape) {
 
 }  // namespace
 
+// A column's label. A long file makes a text of thousands of lines, which a
+// plain label lays out whole at every paint; this one paints only the lines
+// in view, each where the plain label puts it, one line height below the
+// last, so a long list opens and scrolls at once.
+class ColumnLabel final : public QLabel {
+ public:
+  explicit ColumnLabel(QWidget* parent) : QLabel(parent) {}
+
+  void set_lines(const QString& text) {
+    lines_ = text.split('\n');
+    setText(text);
+  }
+  QSize sizeHint() const override {
+    return {width(), lines_height(font(), static_cast<int>(lines_.size()))};
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    const int height = lines_height(font(), 1);
+    const int pitch = lines_height(font(), 2) - height;
+    const int first = std::max(0, (event->rect().top() - area.top()) / pitch - 1);
+    const int last = std::min(static_cast<int>(lines_.size()) - 1,
+                              (event->rect().bottom() - area.top()) / pitch + 1);
+    for (int k = first; k <= last; ++k) {
+      const QRect line(area.left(), area.top() + k * pitch, area.width(), height);
+      style()->drawItemText(&painter, line, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(),
+                            lines_[k], foregroundRole());
+    }
+  }
+
+ private:
+  QStringList lines_;
+};
+
 ScoresWindow::ScoresWindow() {
   setObjectName("Scores");
   setWindowTitle("Scores");
@@ -104,7 +149,7 @@ ScoresWindow::ScoresWindow() {
   const QFont font = column_font();
   const std::array<const char*, 3> names = {"Label1", "Label2", "Label3"};
   for (std::size_t k = 0; k < labels_.size(); ++k) {
-    QLabel* label = new QLabel(sheet_);
+    auto* label = new ColumnLabel(sheet_);
     label->setObjectName(names[k]);
     // Names are the players' own text: shown as typed, never as markup.
     label->setTextFormat(Qt::PlainText);
@@ -143,7 +188,7 @@ void ScoresWindow::Form_Load() {
   }
 
   for (std::size_t k = 0; k < labels_.size(); ++k)
-    labels_[k]->setText(to_display(captions_[k].Caption));
+    labels_[k]->set_lines(to_display(captions_[k].Caption));
   place_columns(static_cast<int>(listed.size()));
 }
 

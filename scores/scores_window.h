@@ -9,10 +9,11 @@
 #include "board/toolkit.h"
 
 class QFrame;
-class QLabel;
 class QScrollArea;
 
 namespace orbilan {
+
+class ColumnLabel;
 
 class ScoresWindow final : public QWidget {
   Q_OBJECT
@@ -30,7 +31,7 @@ class ScoresWindow final : public QWidget {
   void place_columns(int listed);
 
   std::array<Label, 3> captions_{{{"Name"}, {"Score"}, {"Time"}}};
-  std::array<QLabel*, 3> labels_{};
+  std::array<ColumnLabel*, 3> labels_{};
   std::array<QFrame*, 2> separators_{};  // Line1 and Line2, as tall as the columns
   QScrollArea* columns_ = nullptr;
   QWidget* sheet_ = nullptr;

@@ -1,41 +1,19 @@
 // "score.dat" byte by byte: where a record goes, what its 26 bytes hold and
 // what the reading makes of a file.
 
-#include <QDir>
 #include <QFile>
 #include <QTest>
 
 #include "scores/score_file.h"
+#include "tests/support/score_files.h"
 
 using namespace orbilan;
 
 namespace {
 
-QByteArray file_bytes() {
-  QFile file(score_file_name);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
-void write_file(const QByteArray& bytes) {
-  QFile file(score_file_name);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-    qFatal("could not prepare the score file");
-}
-
-QByteArray bytes_of(const ScoreRecord& record) {
-  const std::string bytes = encode_record(record);
-  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-ScoreRecord record(const std::string& name, int score, int minutes = 0, int seconds = 0) {
-  return {to_record_name(name), static_cast<std::int16_t>(score),
-          static_cast<std::int16_t>(minutes), static_cast<std::int16_t>(seconds)};
-}
-
-const QByteArray three_records = bytes_of(record("Ann", 120, 3, 7)) +
-                                 bytes_of(record("Bob", 50, 0, 59)) +
-                                 bytes_of(record("Cy", 300, 12, 30));
+const QByteArray three_records =
+    bytes_of({score_record("Ann", 120, 3, 7), score_record("Bob", 50, 0, 59),
+              score_record("Cy", 300, 12, 30)});
 
 }  // namespace
 
@@ -53,18 +31,17 @@ class ScoreFile : public QObject {
   void record_layout();
   void name_is_stored_one_byte_a_character_data();
   void name_is_stored_one_byte_a_character();
+  void malformed_text_stores_a_question_mark_data();
+  void malformed_text_stores_a_question_mark();
   void read_on_a_missing_file_creates_it_empty();
   void read_fills_the_entries_in_file_order_data();
   void read_fills_the_entries_in_file_order();
   void a_file_that_cannot_be_opened_is_reported();
 };
 
-void ScoreFile::init() { QFile::remove(score_file_name); }
+void ScoreFile::init() { remove_score_file(); }
 
-void ScoreFile::cleanup() {
-  QDir(score_file_name).removeRecursively();
-  QFile::remove(score_file_name);
-}
+void ScoreFile::cleanup() { remove_score_file(); }
 
 void ScoreFile::append_writes_after_the_last_whole_record_data() {
   QTest::addColumn<QByteArray>("before");
@@ -79,10 +56,10 @@ void ScoreFile::append_writes_after_the_last_whole_record_data() {
 void ScoreFile::append_writes_after_the_last_whole_record() {
   QFETCH(QByteArray, before);
   QFETCH(int, offset);
-  if (!before.isNull()) write_file(before);
-  const ScoreRecord added = record("Dee", 70, 1, 5);
+  if (!before.isNull()) write_score_file(before);
+  const ScoreRecord added = score_record("Dee", 70, 1, 5);
   QVERIFY(append_score(added));
-  const QByteArray after = file_bytes();
+  const QByteArray after = score_file_bytes();
   QCOMPARE(after.size(), offset + record_size);
   QCOMPARE(after.left(offset), before.left(offset));
   QCOMPARE(after.mid(offset), bytes_of(added));
@@ -93,12 +70,12 @@ void ScoreFile::append_still_appends_past_32765_records() {
   constexpr int records = 32766;
   QByteArray file;
   file.reserve(records * record_size);
-  for (int k = 0; k < records; ++k) file += bytes_of(record("P", k % 500 + 1));
-  write_file(file);
-  QVERIFY(append_score(record("Last", 10)));
-  const QByteArray after = file_bytes();
+  for (int k = 0; k < records; ++k) file += bytes_of(score_record("P", k % 500 + 1));
+  write_score_file(file);
+  QVERIFY(append_score(score_record("Last", 10)));
+  const QByteArray after = score_file_bytes();
   QCOMPARE(after.size(), (records + 1) * record_size);
-  QCOMPARE(after.mid(records * record_size), bytes_of(record("Last", 10)));
+  QCOMPARE(after.mid(records * record_size), bytes_of(score_record("Last", 10)));
 
   std::vector<ScoreRecord> table;
   const ScoreReading reading = read_scores(table);
@@ -122,9 +99,9 @@ void ScoreFile::record_layout() {
   QFETCH(int, minutes);
   QFETCH(int, seconds);
   QFETCH(QByteArray, numbers);
-  const ScoreRecord written = record("Ann", score, minutes, seconds);
+  const ScoreRecord written = score_record("Ann", score, minutes, seconds);
   QVERIFY(append_score(written));
-  QCOMPARE(file_bytes(), QByteArray("Ann                 ") + numbers);
+  QCOMPARE(score_file_bytes(), QByteArray("Ann                 ") + numbers);
 
   std::vector<ScoreRecord> table;
   QCOMPARE(read_scores(table).count, std::int64_t{3});
@@ -154,13 +131,33 @@ void ScoreFile::name_is_stored_one_byte_a_character_data() {
 void ScoreFile::name_is_stored_one_byte_a_character() {
   QFETCH(QString, typed);
   QFETCH(QByteArray, stored);
-  QVERIFY(append_score(record(typed.toStdString(), 10)));
-  QCOMPARE(file_bytes().left(name_length), stored);
+  QVERIFY(append_score(score_record(typed.toStdString(), 10)));
+  QCOMPARE(score_file_bytes().left(name_length), stored);
 
   std::vector<ScoreRecord> table;
   read_scores(table);
   // Read back with every padding space.
   QCOMPARE(QString::fromStdString(from_record_name(table[1].name)), QString::fromLatin1(stored));
+}
+
+void ScoreFile::malformed_text_stores_a_question_mark_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<QByteArray>("stored");
+  QTest::newRow("overlong line feed") << QByteArray(
+                                             "A\xc0\x8a"
+                                             "B")
+                                      << QByteArray("A?B");
+  QTest::newRow("stray continuation byte") << QByteArray("\x80x") << QByteArray("?x");
+  QTest::newRow("cut short at the end") << QByteArray("x\xc3") << QByteArray("x?");
+  QTest::newRow("surrogate half") << QByteArray("\xed\xa0\x80y") << QByteArray("?y");
+  QTest::newRow("beyond the last code point") << QByteArray("\xf5\x80z") << QByteArray("??z");
+}
+
+void ScoreFile::malformed_text_stores_a_question_mark() {
+  QFETCH(QByteArray, text);
+  QFETCH(QByteArray, stored);
+  QCOMPARE(QByteArray::fromStdString(to_record_name(text.toStdString())),
+           stored.leftJustified(name_length, ' '));
 }
 
 void ScoreFile::read_on_a_missing_file_creates_it_empty() {
@@ -169,7 +166,7 @@ void ScoreFile::read_on_a_missing_file_creates_it_empty() {
   QCOMPARE(reading.count, std::int64_t{2});
   QVERIFY(reading.complete);
   QVERIFY(QFile::exists(score_file_name));
-  QCOMPARE(file_bytes().size(), 0);
+  QCOMPARE(score_file_bytes().size(), 0);
   QCOMPARE(table, std::vector<ScoreRecord>(3));
 }
 
@@ -181,26 +178,26 @@ void ScoreFile::read_fills_the_entries_in_file_order_data() {
 
 void ScoreFile::read_fills_the_entries_in_file_order() {
   QFETCH(QByteArray, file);
-  write_file(file);
+  write_score_file(file);
   std::vector<ScoreRecord> table;
   const ScoreReading reading = read_scores(table);
   QCOMPARE(reading.count, std::int64_t{5});
   QVERIFY(reading.complete);
   // The fragment adds no entry: entries 4 and 5 hold no record.
   const std::vector<ScoreRecord> expected = {ScoreRecord{},
-                                             record("Ann", 120, 3, 7),
-                                             record("Bob", 50, 0, 59),
-                                             record("Cy", 300, 12, 30),
+                                             score_record("Ann", 120, 3, 7),
+                                             score_record("Bob", 50, 0, 59),
+                                             score_record("Cy", 300, 12, 30),
                                              ScoreRecord{},
                                              ScoreRecord{}};
   QCOMPARE(table, expected);
-  QCOMPARE(file_bytes(), file);
+  QCOMPARE(score_file_bytes(), file);
 }
 
 void ScoreFile::a_file_that_cannot_be_opened_is_reported() {
   // A folder where the file should be: neither opened nor created.
   QVERIFY(QDir().mkdir(score_file_name));
-  QVERIFY(!append_score(record("Ann", 120)));
+  QVERIFY(!append_score(score_record("Ann", 120)));
   std::vector<ScoreRecord> table;
   const ScoreReading reading = read_scores(table);
   QVERIFY(!reading.complete);
