@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 namespace orbilan {
 
@@ -15,8 +16,9 @@ class ScoreFileHandle {
  public:
   ScoreFileHandle() {
     fd_ = ::open(score_file_name, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // A file we may read but not write still lists its scores.
-    if (fd_ < 0 && errno == EACCES) {
+    // A file we may read but not write (no permission, a read-only disk)
+    // still lists its scores; appending to it then fails at the write.
+    if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
       fd_ = ::open(score_file_name, O_RDONLY | O_CLOEXEC);
     }
   }
@@ -31,21 +33,40 @@ class ScoreFileHandle {
 
   // Reads record k (counted from 1). False, the end-of-file indication, when
   // the read did not get a whole record; `failed` is set on a read error.
-  bool read_record(std::int64_t k, std::string& bytes, bool& failed) const {
-    bytes.assign(record_size, '\0');
-    std::size_t got = 0;
-    const off_t offset = static_cast<off_t>((k - 1) * record_size);
-    while (got < bytes.size()) {
-      const ssize_t n = ::pread(fd_, bytes.data() + got, bytes.size() - got, offset + got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) failed = true;
-      if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
+  // The records come from the disk a block at a time, since a file of
+  // thousands of games is read whole at each opening of the Scores window.
+  bool read_record(std::int64_t k, std::string& bytes, bool& failed) {
+    const auto offset = static_cast<off_t>((k - 1) * record_size);
+    if (offset < block_offset_ || offset + record_size > block_offset_ + block_length_) {
+      fill_block(offset, failed);
     }
-    return got == bytes.size();
+    const off_t at = offset - block_offset_;
+    if (at + record_size > block_length_) return false;
+    bytes.assign(block_.data() + at, record_size);
+    return true;
   }
 
  private:
+  static constexpr std::size_t block_records = 1024;
+
+  void fill_block(off_t offset, bool& failed) {
+    block_.resize(block_records * record_size);
+    block_offset_ = offset;
+    block_length_ = 0;
+    while (static_cast<std::size_t>(block_length_) < block_.size()) {
+      const ssize_t n =
+          ::pread(fd_, block_.data() + block_length_,
+                  block_.size() - static_cast<std::size_t>(block_length_), offset + block_length_);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) failed = true;
+      if (n <= 0) break;
+      block_length_ += n;
+    }
+  }
+
+  std::vector<char> block_;
+  off_t block_offset_ = 0;
+  off_t block_length_ = 0;
   int fd_ = -1;
 };
 
@@ -66,13 +87,16 @@ std::int16_t get_int16(std::string_view bytes, std::size_t offset) {
 char32_t next_code_point(std::string_view text, std::size_t& i) {
   const auto lead = static_cast<unsigned char>(text[i++]);
   if (lead < 0x80) return lead;
-  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
   if (extra < 0 || lead > 0xF4) return 0xFFFD;
   char32_t code = lead & (0x3F >> extra);
-  for (; extra > 0; --extra) {
+  for (int k = 0; k < extra; ++k) {
     if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
     code = (code << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
   }
+  // An overlong form would smuggle in a byte such as a line break.
+  constexpr char32_t shortest[] = {0, 0x80, 0x800, 0x10000};
+  if (code < shortest[extra] || (code >= 0xD800 && code <= 0xDFFF)) return 0xFFFD;
   return code;
 }
 
@@ -118,7 +142,7 @@ ScoreRecord decode_record(std::string_view bytes) {
 }
 
 bool append_score(const ScoreRecord& record) {
-  const ScoreFileHandle file;
+  ScoreFileHandle file;
   if (!file.is_open()) return false;
   // The counter is wider than the file's 16-bit habit, so a file of any
   // length takes one more record.
@@ -144,7 +168,7 @@ bool append_score(const ScoreRecord& record) {
 ScoreReading read_scores(std::vector<ScoreRecord>& score_table) {
   ScoreReading reading;
   score_table.assign(1, ScoreRecord{});
-  const ScoreFileHandle file;
+  ScoreFileHandle file;
   std::int64_t k = 1;
   if (file.is_open()) {
     std::string bytes;

@@ -1,13 +1,211 @@
 #include "scores/scores_window.h"
 
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "scores/score_file.h"
+#include "scores/score_order.h"
 #include "windows/toolkit.h"
 
 namespace orbilan {
+
+namespace {
+
+// The columns in twips, relative to the window's client area.
+constexpr double columns_left = 120;
+constexpr double columns_top = 120;
+constexpr double columns_height = 5055;
+constexpr std::array<double, 3> column_left = {120, 2160, 3600};
+constexpr std::array<double, 3> column_width = {1815, 1215, 855};
+constexpr std::array<double, 2> separator_left = {2040, 3480};
+constexpr double columns_right = 4455;  // the Time column's right edge
+// Line1 and Line2 run from the columns' top to 5160, 15 twips short of their
+// bottom; on a taller sheet they run as far short of its bottom.
+constexpr double separator_shortfall = columns_top + columns_height - 5160;
+constexpr double line_thickness = 15;
+// The header line, the blank line below it and 28 games: what the columns
+// hold without a scroll bar.
+constexpr int full_table_lines = 2 + 28;
+
+// The height that so many lines take in a label: the text layout's own
+// measure, which may exceed the font's line spacing times the lines. Every
+// line after the first adds the same height, so two lines tell them all.
+int lines_height(const QFont& font, int lines) {
+  const QFontMetrics metrics(font);
+  const auto layout_height = [&](const QString& text) {
+    return metrics
+        .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop,
+                      text)
+        .height();
+  };
+  const int first = layout_height(QStringLiteral("0"));
+  return first + (lines - 1) * (layout_height(QStringLiteral("0\n0")) - first);
+}
+
+// The columns share one fixed-pitch font, so that their rows line up and so
+// do the names' paddings: the largest size at which a full table fits the
+// columns' height and 20 characters fit the Name column.
+QFont column_font() {
+  QFont font("DejaVu Sans Mono");
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  for (int pixels = 14; pixels > 6; --pixels) {
+    font.setPixelSize(pixels);
+    if (lines_height(font, full_table_lines) <= to_pixels(columns_height) &&
+        QFontMetrics(font).horizontalAdvance(QString(name_length, 'W')) <=
+            to_pixels(column_width[0])) {
+      break;
+    }
+  }
+  return font;
+}
+
+// A name as the Name column shows it. A control byte in the file (a line
+// break, say) would shift that column's rows against the other two, so each
+// shows as "?".
+std::string shown_name(const std::string& name) {
+  std::string printable = name;
+  for (char& byte : printable) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) byte = '?';
+  }
+  return from_record_name(printable);
+}
+
+QFrame* line(QWidget* parent, const char* name, QFrame::Shape shape) {
+  auto* frame = new QFrame(parent);
+  frame->setObjectName(name);
+  frame->setFrameShape(shape);
+  return frame;
+}
+
+}  // namespace
+
+// A column's label. A long file makes a text of thousands of lines, which a
+// plain label lays out whole at every paint; this one paints only the lines
+// in view, each where the plain label puts it, one line height below the
+// last, so a long list opens and scrolls at once.
+class ColumnLabel final : public QLabel {
+ public:
+  explicit ColumnLabel(QWidget* parent) : QLabel(parent) {}
+
+  void set_lines(const QString& text) {
+    lines_ = text.split('\n');
+    setText(text);
+  }
+  QSize sizeHint() const override {
+    return {width(), lines_height(font(), static_cast<int>(lines_.size()))};
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    const int height = lines_height(font(), 1);
+    const int pitch = lines_height(font(), 2) - height;
+    const int first = std::max(0, (event->rect().top() - area.top()) / pitch - 1);
+    const int last = std::min(static_cast<int>(lines_.size()) - 1,
+                              (event->rect().bottom() - area.top()) / pitch + 1);
+    for (int k = first; k <= last; ++k) {
+      const QRect line(area.left(), area.top() + k * pitch, area.width(), height);
+      style()->drawItemText(&painter, line, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(),
+                            lines_[k], foregroundRole());
+    }
+  }
+
+ private:
+  QStringList lines_;
+};
 
 ScoresWindow::ScoresWindow() {
   setObjectName("Scores");
   setWindowTitle("Scores");
   resize(to_pixels(4680), to_pixels(6120));
+
+  // The three columns and their rules lie on one sheet that scrolls as a
+  // whole when a long file does not fit, so the rows of the columns stay
+  // side by side. Up to 28 games it fits, and no scroll bar shows.
+  columns_ = new QScrollArea(this);
+  columns_->setObjectName("columns");
+  columns_->setFrameShape(QFrame::NoFrame);
+  columns_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  columns_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  columns_->viewport()->setAutoFillBackground(false);
+  columns_->setGeometry(to_pixels(columns_left, columns_top, 4680 - columns_left, columns_height));
+  sheet_ = new QWidget;
+  sheet_->setObjectName("sheet");
+  sheet_->setAutoFillBackground(false);
+
+  const QFont font = column_font();
+  const std::array<const char*, 3> names = {"Label1", "Label2", "Label3"};
+  for (std::size_t k = 0; k < labels_.size(); ++k) {
+    auto* label = new ColumnLabel(sheet_);
+    label->setObjectName(names[k]);
+    // Names are the players' own text: shown as typed, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(font);
+    labels_[k] = label;
+  }
+  separators_ = {line(sheet_, "Line1", QFrame::VLine), line(sheet_, "Line2", QFrame::VLine)};
+  QFrame* Line3 = line(sheet_, "Line3", QFrame::HLine);
+  Line3->setGeometry(to_pixels(0, 360 - columns_top, 4440 - columns_left, line_thickness));
+
+  auto* Command1 = new QPushButton("OK", this);
+  Command1->setObjectName("Command1");
+  Command1->setGeometry(to_pixels(1320, 5400, 1935, 495));
+  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+
+  Form_Load();
+}
+
+void ScoresWindow::Form_Load() {
+  for (Label& caption : captions_) caption.Caption += "\n\r\n\r";
+
+  std::vector<ScoreRecord> score_table;
+  // A file that could not be read to its end lists what was read of it; a
+  // trailing fragment adds no line.
+  const ScoreReading reading = read_scores(score_table);
+  const auto count = static_cast<std::size_t>(reading.count);
+  sort_scores(score_table, count);
+  const std::vector<std::size_t> listed = listed_entries(score_table, count);
+  for (const std::size_t k : listed) {
+    const ScoreRecord& entry = score_table[k];
+    captions_[0].Caption += shown_name(entry.name) + "\n\r";
+    captions_[1].Caption += std::to_string(entry.score) + "\n\r";
+    captions_[2].Caption +=
+        std::to_string(entry.minutes) + ":" + std::to_string(entry.seconds) + "\n\r";
+  }
+
+  for (std::size_t k = 0; k < labels_.size(); ++k)
+    labels_[k]->set_lines(to_display(captions_[k].Caption));
+  place_columns(static_cast<int>(listed.size()));
+}
+
+void ScoresWindow::place_columns(int listed) {
+  // The header, its blank line and a line per game; the line break after the
+  // last game starts no line that shows.
+  const double height =
+      std::max<double>(columns_height, to_twips(lines_height(labels_[0]->font(), 2 + listed)));
+  for (std::size_t k = 0; k < labels_.size(); ++k) {
+    labels_[k]->setGeometry(to_pixels(column_left[k] - columns_left, 0, column_width[k], height));
+  }
+  for (std::size_t k = 0; k < separators_.size(); ++k) {
+    separators_[k]->setGeometry(to_pixels(separator_left[k] - columns_left, 0, line_thickness,
+                                          height - separator_shortfall));
+  }
+  sheet_->resize(to_pixels(columns_right - columns_left), to_pixels(height));
+  columns_->setWidget(sheet_);
 }
 
 }  // namespace orbilan

@@ -1,0 +1,32 @@
+#pragma once
+// The order of the Scores window's list. The list is the table sorted by an
+// exchange over entries 1..c: for i from 1 to c, for j from 1 to c, entries i
+// and j change places when score(i) < score(j). Where scores tie, that exchange
+// fixes an order of its own (neither file order nor its reverse), and players
+// know their list by it, so the same order is computed here, without the
+// exchange's c * c comparisons.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "scores/score_file.h"
+
+namespace orbilan {
+
+// Where the exchange leaves each entry: element p of the result is the
+// position, in `scores`, of the entry that ends at position p. Ascending
+// scores, ties in the exchange's order. O(n log n).
+std::vector<std::size_t> exchange_order(std::span<const std::int16_t> scores);
+
+// Rearranges entries 1..count of the table as the exchange does. Entry 0, the
+// exchange's temporary, is never listed and is left as it is.
+void sort_scores(std::vector<ScoreRecord>& score_table, std::size_t count);
+
+// The entries the list shows, top line first: entries count down to 1 of a
+// sorted table, leaving out those whose score is 0.
+std::vector<std::size_t> listed_entries(const std::vector<ScoreRecord>& score_table,
+                                        std::size_t count);
+
+}  // namespace orbilan

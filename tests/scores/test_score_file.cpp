@@ -1,0 +1,209 @@
+// "score.dat" byte by byte: where a record goes, what its 26 bytes hold and
+// what the reading makes of a file.
+
+#include <QFile>
+#include <QTest>
+
+#include "scores/score_file.h"
+#include "tests/support/score_files.h"
+
+using namespace orbilan;
+
+namespace {
+
+const QByteArray three_records =
+    bytes_of({score_record("Ann", 120, 3, 7), score_record("Bob", 50, 0, 59),
+              score_record("Cy", 300, 12, 30)});
+
+}  // namespace
+
+class ScoreFile : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void append_writes_after_the_last_whole_record_data();
+  void append_writes_after_the_last_whole_record();
+  void append_still_appends_past_32765_records();
+  void record_layout_data();
+  void record_layout();
+  void name_is_stored_one_byte_a_character_data();
+  void name_is_stored_one_byte_a_character();
+  void malformed_text_stores_a_question_mark_data();
+  void malformed_text_stores_a_question_mark();
+  void read_on_a_missing_file_creates_it_empty();
+  void read_fills_the_entries_in_file_order_data();
+  void read_fills_the_entries_in_file_order();
+  void a_file_that_cannot_be_opened_is_reported();
+};
+
+void ScoreFile::init() { remove_score_file(); }
+
+void ScoreFile::cleanup() { remove_score_file(); }
+
+void ScoreFile::append_writes_after_the_last_whole_record_data() {
+  QTest::addColumn<QByteArray>("before");
+  QTest::addColumn<int>("offset");
+  QTest::newRow("missing file") << QByteArray() << 0;
+  QTest::newRow("empty file") << QByteArray("") << 0;
+  QTest::newRow("3 records") << three_records << 78;
+  QTest::newRow("3 records and a 10-byte fragment") << three_records + QByteArray(10, 'x') << 78;
+  QTest::newRow("a fragment alone") << QByteArray(25, 'x') << 0;
+}
+
+void ScoreFile::append_writes_after_the_last_whole_record() {
+  QFETCH(QByteArray, before);
+  QFETCH(int, offset);
+  if (!before.isNull()) write_score_file(before);
+  const ScoreRecord added = score_record("Dee", 70, 1, 5);
+  QVERIFY(append_score(added));
+  const QByteArray after = score_file_bytes();
+  QCOMPARE(after.size(), offset + record_size);
+  QCOMPARE(after.left(offset), before.left(offset));
+  QCOMPARE(after.mid(offset), bytes_of(added));
+}
+
+void ScoreFile::append_still_appends_past_32765_records() {
+  // More records than a 16-bit record number counts; built in one write.
+  constexpr int records = 32766;
+  QByteArray file;
+  file.reserve(records * record_size);
+  for (int k = 0; k < records; ++k) file += bytes_of(score_record("P", k % 500 + 1));
+  write_score_file(file);
+  QVERIFY(append_score(score_record("Last", 10)));
+  const QByteArray after = score_file_bytes();
+  QCOMPARE(after.size(), (records + 1) * record_size);
+  QCOMPARE(after.mid(records * record_size), bytes_of(score_record("Last", 10)));
+
+  std::vector<ScoreRecord> table;
+  const ScoreReading reading = read_scores(table);
+  QCOMPARE(reading.count, std::int64_t{records + 3});
+  QCOMPARE(table[records + 1].name, to_record_name("Last"));
+}
+
+void ScoreFile::record_layout_data() {
+  QTest::addColumn<int>("score");
+  QTest::addColumn<int>("minutes");
+  QTest::addColumn<int>("seconds");
+  QTest::addColumn<QByteArray>("numbers");  // bytes 20 to 25
+  QTest::newRow("300 points at 3:07") << 300 << 3 << 7 << QByteArray::fromHex("2c0103000700");
+  QTest::newRow("0 points, like any other") << 0 << 0 << 0 << QByteArray::fromHex("000000000000");
+  QTest::newRow("negative") << -1 << 12 << 30 << QByteArray::fromHex("ffff0c001e00");
+  QTest::newRow("16-bit ends") << 32767 << -32768 << 59 << QByteArray::fromHex("ff7f00803b00");
+}
+
+void ScoreFile::record_layout() {
+  QFETCH(int, score);
+  QFETCH(int, minutes);
+  QFETCH(int, seconds);
+  QFETCH(QByteArray, numbers);
+  const ScoreRecord written = score_record("Ann", score, minutes, seconds);
+  QVERIFY(append_score(written));
+  QCOMPARE(score_file_bytes(), QByteArray("Ann                 ") + numbers);
+
+  std::vector<ScoreRecord> table;
+  QCOMPARE(read_scores(table).count, std::int64_t{3});
+  QCOMPARE(table[1], written);
+}
+
+void ScoreFile::name_is_stored_one_byte_a_character_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QByteArray>("stored");
+  QTest::newRow("3 characters") << "Bob" << QByteArray("Bob                 ");
+  QTest::newRow("25 characters cut to 20")
+      << "ABCDEFGHIJKLMNOPQRSTUVWXY" << QByteArray("ABCDEFGHIJKLMNOPQRST");
+  QTest::newRow("leading spaces kept") << "  Ann" << QByteArray("  Ann               ");
+  QTest::newRow("trailing spaces kept, then padded")
+      << "Ann  " << QByteArray("Ann                 ");
+  QTest::newRow("e acute as one byte")
+      << QString::fromUtf8("Ren\u00e9") << QByteArray("Ren\xe9                ");
+  QTest::newRow("no such character in the code page")
+      << QString::fromUtf8("\u20ac5 \u03a9") << QByteArray("?5 ?                ");
+  QTest::newRow("a character outside the basic plane counts once")
+      << QString::fromUtf8("a\U0001F600b") << QByteArray("a?b                 ");
+  QTest::newRow("cut after 20 characters, not 20 bytes")
+      << QString(25, QChar(0xE9)) << QByteArray(20, '\xe9');
+  QTest::newRow("empty") << "" << QByteArray(20, ' ');
+}
+
+void ScoreFile::name_is_stored_one_byte_a_character() {
+  QFETCH(QString, typed);
+  QFETCH(QByteArray, stored);
+  QVERIFY(append_score(score_record(typed.toStdString(), 10)));
+  QCOMPARE(score_file_bytes().left(name_length), stored);
+
+  std::vector<ScoreRecord> table;
+  read_scores(table);
+  // Read back with every padding space.
+  QCOMPARE(QString::fromStdString(from_record_name(table[1].name)), QString::fromLatin1(stored));
+}
+
+void ScoreFile::malformed_text_stores_a_question_mark_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<QByteArray>("stored");
+  QTest::newRow("overlong line feed") << QByteArray(
+                                             "A\xc0\x8a"
+                                             "B")
+                                      << QByteArray("A?B");
+  QTest::newRow("stray continuation byte") << QByteArray("\x80x") << QByteArray("?x");
+  QTest::newRow("cut short at the end") << QByteArray("x\xc3") << QByteArray("x?");
+  QTest::newRow("surrogate half") << QByteArray("\xed\xa0\x80y") << QByteArray("?y");
+  QTest::newRow("beyond the last code point") << QByteArray("\xf5\x80z") << QByteArray("??z");
+}
+
+void ScoreFile::malformed_text_stores_a_question_mark() {
+  QFETCH(QByteArray, text);
+  QFETCH(QByteArray, stored);
+  QCOMPARE(QByteArray::fromStdString(to_record_name(text.toStdString())),
+           stored.leftJustified(name_length, ' '));
+}
+
+void ScoreFile::read_on_a_missing_file_creates_it_empty() {
+  std::vector<ScoreRecord> table;
+  const ScoreReading reading = read_scores(table);
+  QCOMPARE(reading.count, std::int64_t{2});
+  QVERIFY(reading.complete);
+  QVERIFY(QFile::exists(score_file_name));
+  QCOMPARE(score_file_bytes().size(), 0);
+  QCOMPARE(table, std::vector<ScoreRecord>(3));
+}
+
+void ScoreFile::read_fills_the_entries_in_file_order_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::newRow("3 records") << three_records;
+  QTest::newRow("3 records and a fragment") << three_records + QByteArray(10, 'x');
+}
+
+void ScoreFile::read_fills_the_entries_in_file_order() {
+  QFETCH(QByteArray, file);
+  write_score_file(file);
+  std::vector<ScoreRecord> table;
+  const ScoreReading reading = read_scores(table);
+  QCOMPARE(reading.count, std::int64_t{5});
+  QVERIFY(reading.complete);
+  // The fragment adds no entry: entries 4 and 5 hold no record.
+  const std::vector<ScoreRecord> expected = {ScoreRecord{},
+                                             score_record("Ann", 120, 3, 7),
+                                             score_record("Bob", 50, 0, 59),
+                                             score_record("Cy", 300, 12, 30),
+                                             ScoreRecord{},
+                                             ScoreRecord{}};
+  QCOMPARE(table, expected);
+  QCOMPARE(score_file_bytes(), file);
+}
+
+void ScoreFile::a_file_that_cannot_be_opened_is_reported() {
+  // A folder where the file should be: neither opened nor created.
+  QVERIFY(QDir().mkdir(score_file_name));
+  QVERIFY(!append_score(score_record("Ann", 120)));
+  std::vector<ScoreRecord> table;
+  const ScoreReading reading = read_scores(table);
+  QVERIFY(!reading.complete);
+  QCOMPARE(reading.count, std::int64_t{2});
+  QCOMPARE(table, std::vector<ScoreRecord>(3));
+}
+
+QTEST_MAIN(ScoreFile)
+#include "test_score_file.moc"

@@ -1,0 +1,138 @@
+// The Scores list's order against the exchange it reproduces, which is kept
+// here, as the game once ran it, as the reference.
+
+#include <QTest>
+#include <random>
+
+#include "scores/score_order.h"
+
+using namespace orbilan;
+
+namespace {
+
+// The table as the reading leaves it for a file of these records: entry 0
+// empty, the records in entries 1..N, two entries without a record after them.
+std::vector<ScoreRecord> table_of(const std::vector<ScoreRecord>& records) {
+  std::vector<ScoreRecord> table(records.size() + 3);
+  std::copy(records.begin(), records.end(), table.begin() + 1);
+  return table;
+}
+
+// The exchange itself, quadratic, through entry 0.
+void exchange_sort(std::vector<ScoreRecord>& table, std::size_t count) {
+  for (std::size_t i = 1; i <= count; ++i) {
+    for (std::size_t j = 1; j <= count; ++j) {
+      if (table[i].score < table[j].score) {
+        table[0] = table[i];
+        table[i] = table[j];
+        table[j] = table[0];
+      }
+    }
+  }
+}
+
+// "A 120 B 50" -> records A with 120 points, B with 50.
+std::vector<ScoreRecord> records_of(const QString& text) {
+  std::vector<ScoreRecord> records;
+  const QStringList words = text.split(' ', Qt::SkipEmptyParts);
+  for (qsizetype k = 0; k + 1 < words.size(); k += 2) {
+    records.push_back({to_record_name(words[k].toStdString()),
+                       static_cast<std::int16_t>(words[k + 1].toInt()), 0, 0});
+  }
+  return records;
+}
+
+QStringList listed_names(const std::vector<ScoreRecord>& table, std::size_t count) {
+  QStringList names;
+  for (const std::size_t k : listed_entries(table, count))
+    names << QString::fromStdString(table[k].name).trimmed();
+  return names;
+}
+
+}  // namespace
+
+class ScoreOrder : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void lists_best_first_data();
+  void lists_best_first();
+  void lists_all_28_of_a_full_table();
+  void matches_the_exchange_on_random_files();
+};
+
+void ScoreOrder::lists_best_first_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QStringList>("listed");
+  QTest::newRow("no records") << "" << QStringList{};
+  QTest::newRow("three scores") << "A 120 B 50 C 300" << QStringList{"C", "A", "B"};
+  QTest::newRow("two tied") << "A 10 B 10" << QStringList{"B", "A"};
+  QTest::newRow("three tied") << "A 10 B 10 C 10" << QStringList{"B", "A", "C"};
+  QTest::newRow("tied around a lower") << "A 20 B 10 C 20" << QStringList{"C", "A", "B"};
+  QTest::newRow("four tied") << "A 10 B 10 C 10 D 10" << QStringList{"B", "A", "D", "C"};
+  QTest::newRow("0 points never listed") << "A 0 B 50 C 0" << QStringList{"B"};
+  QTest::newRow("only 0 points") << "A 0 B 0" << QStringList{};
+  QTest::newRow("negative below the empty entries")
+      << "A -5 B 30 C -40" << QStringList{"B", "A", "C"};
+  QTest::newRow("extremes") << "A -32768 B 32767 C 1" << QStringList{"B", "C", "A"};
+}
+
+void ScoreOrder::lists_best_first() {
+  QFETCH(QString, file);
+  QFETCH(QStringList, listed);
+  const std::vector<ScoreRecord> records = records_of(file);
+  std::vector<ScoreRecord> table = table_of(records);
+  const std::size_t count = records.size() + 2;
+  sort_scores(table, count);
+  QCOMPARE(listed_names(table, count), listed);
+
+  std::vector<ScoreRecord> reference = table_of(records);
+  exchange_sort(reference, count);
+  QCOMPARE(listed_names(reference, count), listed);
+}
+
+void ScoreOrder::lists_all_28_of_a_full_table() {
+  std::vector<ScoreRecord> records;
+  for (int k = 1; k <= 28; ++k) {
+    records.push_back({to_record_name("P" + std::to_string(k)),
+                       static_cast<std::int16_t>(k % 5 * 10 + 10), 0, 0});
+  }
+  std::vector<ScoreRecord> table = table_of(records);
+  sort_scores(table, 30);
+  const std::vector<std::size_t> listed = listed_entries(table, 30);
+  QCOMPARE(listed.size(), std::size_t{28});
+  for (std::size_t k = 1; k < listed.size(); ++k)
+    QVERIFY(table[listed[k - 1]].score >= table[listed[k]].score);
+  std::vector<ScoreRecord> reference = table_of(records);
+  exchange_sort(reference, 30);
+  QCOMPARE(listed_names(table, 30), listed_names(reference, 30));
+}
+
+void ScoreOrder::matches_the_exchange_on_random_files() {
+  std::mt19937 generator(20011223);
+  for (int iteration = 0; iteration < 600; ++iteration) {
+    const auto size = std::uniform_int_distribution<std::size_t>(0, 300)(generator);
+    // Few distinct scores, so that most of them tie; zero and negative ones
+    // among them, now and then the far ends of the 16-bit range.
+    const int spread = std::uniform_int_distribution<int>(1, 12)(generator);
+    std::uniform_int_distribution<int> pick(-spread / 3, spread);
+    std::vector<ScoreRecord> records(size);
+    for (std::size_t k = 0; k < size; ++k) {
+      int score = pick(generator) * 10;
+      if (iteration % 7 == 0 && k % 13 == 0) score = k % 2 == 0 ? -32768 : 32767;
+      records[k] = {to_record_name("#" + std::to_string(k)), static_cast<std::int16_t>(score),
+                    static_cast<std::int16_t>(k / 60), static_cast<std::int16_t>(k % 60)};
+    }
+    const std::size_t count = size + 2;
+    std::vector<ScoreRecord> sorted = table_of(records);
+    std::vector<ScoreRecord> reference = table_of(records);
+    sort_scores(sorted, count);
+    exchange_sort(reference, count);
+    const bool same =
+        std::equal(sorted.begin() + 1, sorted.begin() + 1 + count, reference.begin() + 1);
+    if (!same) QFAIL(qPrintable(QString("file %1 of %2 records").arg(iteration).arg(size)));
+  }
+}
+
+QTEST_MAIN(ScoreOrder)
+#include "test_score_order.moc"

@@ -1,0 +1,24 @@
+#pragma once
+// Score files for the tests: records by name and points, a file's bytes, and
+// a file written as it stands in a single write.
+
+#include <QByteArray>
+#include <string>
+#include <vector>
+
+#include "scores/score_file.h"
+
+namespace orbilan {
+
+ScoreRecord score_record(const std::string& name, int score, int minutes = 0, int seconds = 0);
+QByteArray bytes_of(const ScoreRecord& record);
+QByteArray bytes_of(const std::vector<ScoreRecord>& records);
+
+// "score.dat" in the working directory: its bytes (empty when it is missing),
+// and replacing it by these bytes.
+QByteArray score_file_bytes();
+void write_score_file(const QByteArray& bytes);
+// Removes it, whatever stands under its name (a test may put a folder there).
+void remove_score_file();
+
+}  // namespace orbilan
