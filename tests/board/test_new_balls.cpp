@@ -264,10 +264,13 @@ void NewBalls::bottom_right_square_comes_up_half_as_often() {
   std::vector<double> colours(4, 0.0);
   for (int i = 0; i < placements; ++i) {
     QVERIFY(!game.add_ball());
+    QVERIFY(game.new_cell >= 1 && game.new_cell <= 100);
     cells[game.new_cell - 1] += 1;
-    const Colour colour = game.Shape2[game.new_cell].BackColor;
-    colours[std::find(ball_colours.begin(), ball_colours.end(), colour) - ball_colours.begin() -
-            1] += 1;
+    const auto code = std::find(ball_colours.begin() + 1, ball_colours.end(),
+                                game.Shape2[game.new_cell].BackColor) -
+                      ball_colours.begin();
+    QVERIFY(code >= 1 && code <= 4);
+    colours[code - 1] += 1;
     game.Shape2[game.new_cell].Visible = false;
   }
 
