@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/support/board_play.h"
 #include "tests/support/game_fixture.h"
 #include "windows/main_window.h"
 #include "windows/toolkit.h"
@@ -17,8 +18,7 @@ namespace {
 void move_away(GameFixture& fixture, int from) {
   int to = 100;
   while (fixture.game().Shape2[to].Visible) --to;
-  press(*fixture.window, centre_of(from));
-  press(*fixture.window, centre_of(to));
+  move(*fixture.window, from, to);
 }
 
 // Another window of the game takes the focus, then the player comes back.

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "tests/support/board_play.h"
 #include "tests/support/game_fixture.h"
 #include "windows/main_window.h"
 #include "windows/toolkit.h"
@@ -13,16 +14,6 @@ using namespace orbilan;
 namespace {
 
 constexpr int beside = 0;  // a press right of the board, in a row of squares
-
-// A board from its first rows (short ones filled up with empty squares) and
-// its bottom row.
-QStringList rows(std::initializer_list<const char*> first_nine, const char* tenth) {
-  QStringList board;
-  for (const char* row : first_nine) board << QString(row).leftJustified(10, '.');
-  while (board.size() < 9) board << "..........";
-  board << tenth;
-  return board;
-}
 
 }  // namespace
 
@@ -45,7 +36,7 @@ void Moves::press_data() {
 
   // Row 10 always starts with a run of four: only a line check removes it.
   const char* run = "1111......";
-  const QStringList two = rows({"", ".2", "", ".........3"}, run);
+  const QStringList two = board_of({{2, ".2"}, {4, ".........3"}, {10, run}});
 
   QTest::newRow("select a ball") << two << QList<int>{12} << QList<float>{} << two << 12
                                  << QList<int>{} << -1;
@@ -65,19 +56,18 @@ void Moves::press_data() {
       << QList<float>{draw_for_cell(95), draw_for_colour(1), draw_for_cell(1), draw_for_colour(3),
                       draw_for_cell(2),  draw_for_colour(4), draw_for_cell(3), draw_for_colour(3),
                       draw_for_cell(4),  draw_for_colour(4)}
-      << rows({"3434......", "", "", ".........3", "", "", "", "", "......2..."}, "..........") << 0
-      << QList<int>{12} << 50;
+      << board_of({{1, "3434"}, {4, ".........3"}, {9, "......2"}}) << 0 << QList<int>{12} << 50;
 
   // Square 100 lies behind two full rows and the rest of row 10.
   const QStringList walled =
-      rows({"3", "", "", "", "", "", "", "4343434343", "4343434343"}, "111134343.");
+      board_of({{1, "3"}, {8, "4343434343"}, {9, "4343434343"}, {10, "111134343."}});
   QTest::newRow("move behind a wall of balls")
       << walled << QList<int>{1, 100}
       << QList<float>{draw_for_cell(21), draw_for_colour(1), draw_for_cell(23), draw_for_colour(2),
                       draw_for_cell(25), draw_for_colour(1), draw_for_cell(27), draw_for_colour(2),
                       draw_for_cell(29), draw_for_colour(1)}
-      << rows({"", "", "1.2.1.2.1.", "", "", "", "", "4343434343", "4343434343"}, "....343433") << 0
-      << QList<int>{1} << 40;
+      << board_of({{3, "1.2.1.2.1."}, {8, "4343434343"}, {9, "4343434343"}, {10, "....343433"}})
+      << 0 << QList<int>{1} << 40;
 }
 
 void Moves::press() {

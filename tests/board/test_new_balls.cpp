@@ -7,26 +7,13 @@
 #include <cmath>
 #include <set>
 
+#include "tests/support/board_play.h"
 #include "tests/support/game_fixture.h"
 #include "windows/main_window.h"
 
 using namespace orbilan;
 
 namespace {
-
-// A board of foreign-coloured balls, which never make a run, except the rows
-// given (filled up with "x").
-QStringList foreign_board(std::initializer_list<const char*> first_rows) {
-  QStringList board;
-  for (const char* row : first_rows) board << QString(row).leftJustified(10, 'x');
-  while (board.size() < 10) board << "xxxxxxxxxx";
-  return board;
-}
-
-void move(GameFixture& fixture, int from, int to) {
-  press(*fixture.window, centre_of(from));
-  press(*fixture.window, centre_of(to));
-}
 
 std::set<int> empty_cells(const Orbilan2& game) {
   std::set<int> cells;
@@ -103,7 +90,7 @@ void NewBalls::draws_are_redrawn() {
   Orbilan2& game = fixture.game();
   set_board(game, {"......x", "", "", ".........1"});
   game.turn_balls = 1;
-  move(fixture, 40, 50);
+  move(*fixture.window, 40, 50);
   QCOMPARE(fixture.random.draws, int(draws.size()));
   QCOMPARE(game.new_cell, cell);
   QVERIFY(game.Shape2[cell].Visible);
@@ -126,10 +113,10 @@ void NewBalls::one_empty_square_takes_the_ball() {
   QFETCH(int, to);
   GameFixture fixture;
   Orbilan2& game = fixture.game();
-  set_board(game, foreign_board({}));
+  set_board(game, board_of({}, 'x'));
   game.Shape2[to].Visible = false;
   game.turn_balls = 1;
-  move(fixture, from, to);
+  move(*fixture.window, from, to);
   QCOMPARE(game.new_cell, from);
   QVERIFY(is_ball_colour(game.Shape2[from].BackColor));
   QCOMPARE(ball_count(game), 100);
@@ -153,7 +140,7 @@ void NewBalls::balls_land_on_empty_squares_in_the_four_colours() {
       while (!game.Shape2[from].Visible) ++from;
       const int to = *empty.rbegin();
       const Colour colour = game.Shape2[from].BackColor;
-      move(fixture, from, to);
+      move(*fixture.window, from, to);
       QCOMPARE(game.Shape2[to].BackColor, colour);
 
       std::set<int> free_for_new(empty);
@@ -181,8 +168,7 @@ void NewBalls::game_over_with_two_squares_left() {
                        draw_for_cell(2), draw_for_colour(3), draw_for_cell(3), draw_for_colour(4),
                        draw_for_cell(4), draw_for_colour(1), draw_for_cell(5), draw_for_colour(2)});
   Orbilan2& game = fixture.game();
-  QStringList board = foreign_board({"11..", "", "", "", "xxxxxxxxx1"});
-  set_board(game, board);
+  set_board(game, board_of({{1, "11.."}, {5, "xxxxxxxxx1"}}, 'x'));
   game.Timer1.Enabled = true;
   fixture.window->refresh();
 
@@ -192,25 +178,25 @@ void NewBalls::game_over_with_two_squares_left() {
     seen_in_the_box = board_text(game);
     clock_on_in_the_box = game.Timer1.Enabled;
   };
-  move(fixture, 50, 3);
+  move(*fixture.window, 50, 3);
 
   QCOMPARE(fixture.dialogs.shown, std::vector<std::string>{game_over});
   QCOMPARE(fixture.random.draws, 4);
   // The box came before the clock stopped and before the line check.
   QVERIFY(clock_on_in_the_box);
-  QCOMPARE(seen_in_the_box, foreign_board({"1111", "", "", "", "xxxxxxxxx2"}));
+  QCOMPARE(seen_in_the_box, board_of({{1, "1111"}, {5, "xxxxxxxxx2"}}, 'x'));
   QVERIFY(!game.Timer1.Enabled);
   QVERIFY(!fixture.window->timer()->isActive());
-  QCOMPARE(board_text(game), foreign_board({"....", "", "", "", "xxxxxxxxx2"}));
+  QCOMPARE(board_text(game), board_of({{1, "...."}, {5, "xxxxxxxxx2"}}, 'x'));
   QCOMPARE(game.score, 40);
   QCOMPARE(game.Label1.Caption, "Score: 40");
 
   // The board stays live: the next move fills the freed squares and ends in
   // a second game over, the clock still off.
   fixture.dialogs.while_open = nullptr;
-  move(fixture, 5, 1);
+  move(*fixture.window, 5, 1);
   QCOMPARE(fixture.dialogs.shown, (std::vector<std::string>{game_over, game_over}));
-  QCOMPARE(board_text(game), foreign_board({"x3412", "", "", "", "xxxxxxxxx2"}));
+  QCOMPARE(board_text(game), board_of({{1, "x3412"}, {5, "xxxxxxxxx2"}}, 'x'));
   QVERIFY(!game.Timer1.Enabled);
   QVERIFY(!fixture.window->timer()->isActive());
 }
@@ -220,13 +206,13 @@ void NewBalls::exactly_five_squares_left_is_no_game_over() {
                        draw_for_cell(4), draw_for_colour(4), draw_for_cell(5), draw_for_colour(2),
                        draw_for_cell(6), draw_for_colour(3)});
   Orbilan2& game = fixture.game();
-  set_board(game, foreign_board({"1....."}));
+  set_board(game, board_of({{1, "1....."}}, 'x'));
   game.Timer1.Enabled = true;
   fixture.window->refresh();
-  move(fixture, 1, 2);
+  move(*fixture.window, 1, 2);
   QVERIFY(fixture.dialogs.shown.empty());
   QCOMPARE(fixture.random.draws, 10);
-  QCOMPARE(board_text(game), foreign_board({"213423"}));
+  QCOMPARE(board_text(game), board_of({{1, "213423"}}, 'x'));
   QVERIFY(game.Timer1.Enabled);
   QVERIFY(fixture.window->timer()->isActive());
 }
@@ -244,7 +230,7 @@ void NewBalls::same_presses_place_the_same_balls() {
     for (int turn = 0; turn < 8; ++turn) {
       int from = 1;
       while (!game.Shape2[from].Visible) ++from;
-      move(fixture, from, *empty_cells(game).rbegin());
+      move(*fixture.window, from, *empty_cells(game).rbegin());
       boards << board_text(game);
     }
     return boards;

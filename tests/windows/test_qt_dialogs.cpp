@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "tests/support/board_play.h"
 #include "tests/support/game_fixture.h"
 #include "windows/main_window.h"
 #include "windows/qt_dialogs.h"
@@ -92,8 +93,7 @@ void QtDialogsTest::game_over_box() {
     else
       box->close();
   });
-  press(*window, centre_of(1));
-  press(*window, centre_of(100));
+  move(*window, 1, 100);
 
   QCOMPARE(type, "QMessageBox");
   QCOMPARE(title, "Game Over");
