@@ -2,8 +2,7 @@
 // the same balls in every run.
 
 #include <QTest>
-#include <QTimer>
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
