@@ -45,7 +45,10 @@ void paint_shape(QPainter& painter, const Shape& shape) {
   constexpr double pen = twips_per_pixel;
   const QRectF inside(shape.Left + pen / 2, shape.Top + pen / 2, shape.Width - pen,
                       shape.Height - pen);
-  painter.setPen(QPen(to_qcolor(shape.BorderColor), pen));
+  // Square corners: the default bevel join leaves the outer corner pixel
+  // unpainted once the border is wider than one device pixel (HiDPI).
+  painter.setPen(
+      QPen(to_qcolor(shape.BorderColor), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.setBrush(to_qcolor(shape.BackColor));
   if (shape.outline == Outline::Circle) {
     painter.setRenderHint(QPainter::Antialiasing, true);

@@ -1,0 +1,158 @@
+// The real modal boxes: the game's "Game Over" message box and the text
+// input box, shown by Qt and answered as the player does.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "tests/support/board_play.h"
+#include "tests/support/game_fixture.h"
+#include "windows/main_window.h"
+#include "windows/qt_dialogs.h"
+
+using namespace orbilan;
+
+namespace {
+
+// Runs `answer` on the modal box once it is open. The box holds the caller in
+// its own event loop, so this must be set up before the box is shown; it
+// answers only once and must close the box, else the test would hang.
+void when_a_box_opens(std::function<void(QWidget*)> answer) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer)] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || !box->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    answer(box);
+  });
+  poll->start();
+}
+
+QAbstractButton* button_of(QWidget* box, QDialogButtonBox::StandardButton which) {
+  auto* buttons = box->findChild<QDialogButtonBox*>();
+  return buttons != nullptr ? buttons->button(which) : nullptr;
+}
+
+}  // namespace
+
+class QtDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void game_over_box();
+  void input_box_data();
+  void input_box();
+};
+
+// The turn's second new ball finds the board full: the box appears while the
+// clock still runs, and closing it with OK lets the move finish.
+void QtDialogsTest::game_over_box() {
+  Module1 settings;
+  QtDialogs dialogs;
+  ScriptedRandom random;
+  auto* window = new Orbilan2Window(settings, dialogs, random);
+  dialogs.set_parent(window);
+  window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  Orbilan2& game = window->game();
+  set_board(game, QStringList(10, "xxxxxxxxxx"));
+  game.Shape2[100].Visible = false;
+  game.Timer1.Enabled = true;
+  window->refresh();
+
+  QString type, title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QList<QMessageBox::StandardButton> buttons;
+  bool clock_on = false;
+  QWidget* parent = nullptr;
+  when_a_box_opens([&](QWidget* modal) {
+    type = modal->metaObject()->className();
+    title = modal->windowTitle();
+    clock_on = game.Timer1.Enabled;
+    parent = modal->parentWidget();
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box == nullptr) {
+      modal->close();
+      return;
+    }
+    text = box->text();
+    icon = box->icon();
+    for (QAbstractButton* button : box->buttons()) buttons << box->standardButton(button);
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+      QTest::mouseClick(ok, Qt::LeftButton);
+    else
+      box->close();
+  });
+  move(*window, 1, 100);
+
+  QCOMPARE(type, "QMessageBox");
+  QCOMPARE(title, "Game Over");
+  QCOMPARE(text, "Game Over");
+  QCOMPARE(icon, QMessageBox::Critical);
+  QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+  QCOMPARE(parent, window);
+  QVERIFY(clock_on);
+  QVERIFY(!game.Timer1.Enabled);
+  QVERIFY(!window->timer()->isActive());
+  QCOMPARE(ball_count(game), 100);
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+  delete window;
+}
+
+void QtDialogsTest::input_box_data() {
+  QTest::addColumn<QString>("default_text");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("ok");
+  QTest::addColumn<QString>("answer");
+  QTest::newRow("a name, then OK") << ""
+                                   << "Ada Player" << true << "Ada Player";
+  QTest::newRow("the default kept, then OK") << "Guest"
+                                             << "" << true << "Guest";
+  QTest::newRow("Cancel gives an empty text") << "Guest"
+                                              << "Ada" << false << "";
+}
+
+void QtDialogsTest::input_box() {
+  QFETCH(QString, default_text);
+  QFETCH(QString, typed);
+  QFETCH(bool, ok);
+  QFETCH(QString, answer);
+  QtDialogs dialogs;
+  QString type, title, prompt, shown_text;
+  when_a_box_opens([&](QWidget* modal) {
+    type = modal->metaObject()->className();
+    title = modal->windowTitle();
+    if (auto* label = modal->findChild<QLabel*>()) prompt = label->text();
+    QAbstractButton* button =
+        button_of(modal, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    auto* line = modal->findChild<QLineEdit*>();
+    if (line == nullptr || button == nullptr) {
+      modal->close();
+      return;
+    }
+    shown_text = line->text();
+    QTest::keyClicks(line, typed);
+    QTest::mouseClick(button, Qt::LeftButton);
+  });
+  const std::string result =
+      dialogs.InputBox("Your name, please:", "Well played", default_text.toStdString());
+
+  QCOMPARE(type, "QInputDialog");
+  QCOMPARE(title, "Well played");
+  QCOMPARE(prompt, "Your name, please:");
+  QCOMPARE(shown_text, default_text);
+  QCOMPARE(QString::fromStdString(result), answer);
+}
+
+QTEST_MAIN(QtDialogsTest)
+#include "test_qt_dialogs.moc"
