@@ -28,37 +28,34 @@ void Orbilan2::check_lines() {
 
 void Orbilan2::check_rows(const Grid& grid, std::int16_t colour) {
   for (int row = 0; row <= 9; ++row) {
-    int n = 0;
-    for (int c = 1; c <= 10; ++c) {
-      const bool same = grid[row][c] == colour;
-      if (same) ++n;
-      if (!same || c == 10) {
-        // The threshold is read anew at each run, as a number.
-        if (n >= settings_.circles_to_delete.number()) {
-          const int last = same ? c : c - 1;
-          add_points(10 * n);
-          hide_run(row * 10 + last - n + 1, 1, n);
-        }
-        n = 0;
-      }
-    }
+    std::array<std::int16_t, 10> line;
+    for (int c = 1; c <= 10; ++c) line[c - 1] = grid[row][c];
+    check_line(line, row * 10 + 1, 1, colour);
   }
 }
 
 void Orbilan2::check_columns(const Grid& grid, std::int16_t colour) {
   for (int column = 1; column <= 10; ++column) {
-    int n = 0;
-    for (int r = 0; r <= 9; ++r) {
-      const bool same = grid[r][column] == colour;
-      if (same) ++n;
-      if (!same || r == 9) {
-        if (n >= settings_.circles_to_delete.number()) {
-          const int last = same ? r : r - 1;
-          add_points(10 * n);
-          hide_run((last - n + 1) * 10 + column, 10, n);
-        }
-        n = 0;
+    std::array<std::int16_t, 10> line;
+    for (int r = 0; r <= 9; ++r) line[r] = grid[r][column];
+    check_line(line, column, 10, colour);
+  }
+}
+
+void Orbilan2::check_line(const std::array<std::int16_t, 10>& line, int first_cell, int step,
+                          std::int16_t colour) {
+  int n = 0;
+  for (int k = 0; k <= 9; ++k) {
+    const bool same = line[k] == colour;
+    if (same) ++n;
+    if (!same || k == 9) {
+      // The threshold is read anew at each run, as a number.
+      if (n >= settings_.circles_to_delete.number()) {
+        const int last = same ? k : k - 1;
+        add_points(10 * n);
+        for (int i = last - n + 1; i <= last; ++i) Shape2[first_cell + i * step].Visible = false;
       }
+      n = 0;
     }
   }
 }
@@ -66,10 +63,6 @@ void Orbilan2::check_columns(const Grid& grid, std::int16_t colour) {
 void Orbilan2::add_points(int points) {
   // The score file keeps 16 bits, so the score stops at the largest of them.
   score = static_cast<std::int16_t>(std::min(32767, score + points));
-}
-
-void Orbilan2::hide_run(int first_cell, int step, int count) {
-  for (int k = 0; k < count; ++k) Shape2[first_cell + k * step].Visible = false;
 }
 
 }  // namespace orbilan

@@ -88,7 +88,10 @@ class Orbilan2 {
   // Score, clock, labels and board back to a game not yet begun.
   void clear_game();
   void add_points(int points);
-  void hide_run(int first_cell, int step, int count);
+  // One row or column of the snapshot, `line[k]` describing cell
+  // first_cell + k * step: closes its runs of `colour`, scores and hides them.
+  void check_line(const std::array<std::int16_t, 10>& line, int first_cell, int step,
+                  std::int16_t colour);
 
   Module1& settings_;
   Dialogs& dialogs_;

@@ -14,6 +14,7 @@
 
 #include "scores/score_file.h"
 #include "scores/score_order.h"
+#include "windows/controls.h"
 #include "windows/toolkit.h"
 
 namespace orbilan {
@@ -161,9 +162,7 @@ ScoresWindow::ScoresWindow() {
   QFrame* Line3 = line(sheet_, "Line3", QFrame::HLine);
   Line3->setGeometry(to_pixels(0, 360 - columns_top, 4440 - columns_left, line_thickness));
 
-  auto* Command1 = new QPushButton("OK", this);
-  Command1->setObjectName("Command1");
-  Command1->setGeometry(to_pixels(1320, 5400, 1935, 495));
+  QPushButton* Command1 = add_button(this, "Command1", "OK", 1320, 5400, 1935, 495);
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
   Form_Load();

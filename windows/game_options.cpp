@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "windows/controls.h"
 #include "windows/main_window.h"
 #include "windows/toolkit.h"
 
@@ -47,13 +48,13 @@ class EditField final : public QLineEdit {
 };
 
 // A label wraps its caption at blanks. The boxes were laid out for a narrower
-// font than most desktops have: a caption that needs more lines than its box
+// font than some desktops have: a caption that needs more lines than its box
 // holds makes the box taller, so that no word is cut.
-void add_label(QWidget* window, const char* name, const char* caption, QRect geometry) {
-  auto* label = new QLabel(caption, window);
-  label->setObjectName(name);
-  label->setWordWrap(true);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+void add_caption(QWidget* window, const char* name, const char* caption, double left, double top,
+                 double width, double height) {
+  QLabel* label = add_label(window, name, left, top, width, height, true);
+  label->setText(caption);
+  QRect geometry = label->geometry();
   geometry.setHeight(std::max(geometry.height(), label->heightForWidth(geometry.width())));
   label->setGeometry(geometry);
 }
@@ -77,7 +78,7 @@ GameOptionsWindow::GameOptionsWindow(Module1& settings, Dialogs& dialogs,
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(to_pixels(4680), to_pixels(2865));
 
-  add_label(this, "Label1", "Color of squers", to_pixels(240, 240, 1215, 255));
+  add_caption(this, "Label1", "Color of squers", 240, 240, 1215, 255);
   Combo1 = new QComboBox(this);
   Combo1->setObjectName("Combo1");
   Combo1->setGeometry(to_pixels(1440, 240, 1455, 315));
@@ -96,14 +97,12 @@ GameOptionsWindow::GameOptionsWindow(Module1& settings, Dialogs& dialogs,
   Combo1->clearEditText();
   connect(Combo1, &QComboBox::activated, this, &GameOptionsWindow::Combo1_Click);
 
-  add_label(this, "Label2", "Number of circles to load on turn", to_pixels(240, 720, 2415, 255));
+  add_caption(this, "Label2", "Number of circles to load on turn", 240, 720, 2415, 255);
   Text1 = add_box(this, "Text1", settings_.circles_on_turn, to_pixels(2760, 720, 495, 375));
-  add_label(this, "Label3", "Number of circles to delete", to_pixels(240, 1200, 2415, 255));
+  add_caption(this, "Label3", "Number of circles to delete", 240, 1200, 2415, 255);
   Text2 = add_box(this, "Text2", settings_.circles_to_delete, to_pixels(2760, 1200, 495, 375));
 
-  auto* Command1 = new QPushButton("Ok", this);
-  Command1->setObjectName("Command1");
-  Command1->setGeometry(to_pixels(1320, 2400, 2175, 375));
+  QPushButton* Command1 = add_button(this, "Command1", "Ok", 1320, 2400, 2175, 375);
   connect(Command1, &QPushButton::clicked, this, &GameOptionsWindow::Command1_Click);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "windows/controls.h"
 #include "windows/toolkit.h"
 
 namespace orbilan {
@@ -32,9 +33,7 @@ LevelsWindow::LevelsWindow(Module1& settings) {
   setWindowTitle("Levels");
   resize(to_pixels(2595), to_pixels(1965));
 
-  auto* Label4 = new QLabel("Dificalt", this);
-  Label4->setObjectName("Label4");
-  Label4->setGeometry(to_pixels(240, 360, 1095, 255));
+  add_label(this, "Label4", 240, 360, 1095, 255, false)->setText("Dificalt");
 
   // Siblings, so the three form one group with exactly one selected.
   for (const Preset& preset : presets) {
@@ -54,9 +53,7 @@ LevelsWindow::LevelsWindow(Module1& settings) {
     option->setChecked(preset.level == presets[0].level);
   }
 
-  auto* Command1 = new QPushButton("OK", this);
-  Command1->setObjectName("Command1");
-  Command1->setGeometry(to_pixels(360, 1440, 1695, 375));
+  QPushButton* Command1 = add_button(this, "Command1", "OK", 360, 1440, 1695, 375);
   // Closing writes nothing: the last option chosen stays in force.
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include "windows/controls.h"
+#include "windows/controls.h"
 #include "windows/main_window.h"
 #include "windows/toolkit.h"
 
@@ -31,7 +33,10 @@ float ScriptedRandom::Rnd() {
 }
 
 GameFixture::GameFixture(std::vector<float> random_values)
-    : random(std::move(random_values)), window(new Orbilan2Window(settings, dialogs, random)) {
+    : random(std::move(random_values)) {
+  // The game's windows as the game shows them, in its font.
+  use_game_font();
+  window = new Orbilan2Window(settings, dialogs, random);
   window->show();
   if (!QTest::qWaitForWindowExposed(window)) qFatal("the main window was not shown");
 }
