@@ -1,5 +1,6 @@
 #include "tests/support/secondary_windows.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QList>
@@ -24,6 +25,11 @@ void destroy_all_windows() {
   for (QWidget* window : QApplication::topLevelWidgets()) windows << window;
   for (const QPointer<QWidget>& window : windows)
     if (window && !window->parentWidget()) delete window;
+}
+
+QString accessible_name(QObject* object) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+  return face ? face->text(QAccessible::Name) : QString("(not reachable)");
 }
 
 }  // namespace orbilan

@@ -1,7 +1,7 @@
 #pragma once
-// Helpers for the tests of the secondary windows: finding a control by its
-// name, ticking a timer through its own signal, and clearing away the windows
-// a test left open.
+// Helpers for the tests of the windows: finding a control by its name,
+// ticking a timer through its own signal, clearing away the windows a test
+// left open, and what a screen reader is told.
 
 #include <QTimer>
 #include <QWidget>
@@ -28,5 +28,8 @@ void flush_deletions();
 // Destroys every top-level window still open (for a test's cleanup, so that
 // no window outlives the settings it refers to).
 void destroy_all_windows();
+
+// What a screen reader is told an object is called.
+QString accessible_name(QObject* object);
 
 }  // namespace orbilan

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "tests/support/game_fixture.h"
-#include "tests/support/windows_fixture.h"
+#include "tests/support/secondary_windows.h"
 #include "windows/about.h"
 #include "windows/controls.h"
 #include "windows/how_to_play.h"
@@ -41,7 +41,7 @@ class InformationWindows : public QObject {
 
  private slots:
   void initTestCase() { use_game_font(); }
-  void cleanup() { close_every_window(); }
+  void cleanup() { destroy_all_windows(); }
   void help_texts_data();
   void help_texts();
   void help_pictures_and_target_font();

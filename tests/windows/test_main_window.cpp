@@ -16,7 +16,7 @@
 
 #include "scores/score_file.h"
 #include "tests/support/game_fixture.h"
-#include "tests/support/windows_fixture.h"
+#include "tests/support/secondary_windows.h"
 #include "windows/controls.h"
 #include "windows/how_to_play.h"
 #include "windows/main_window.h"
@@ -53,7 +53,7 @@ class MainWindow : public QObject {
  private slots:
   void initTestCase() { use_game_font(); }
   void init() { QFile::remove(QString::fromLatin1(score_file_name)); }
-  void cleanup() { close_every_window(); }
+  void cleanup() { destroy_all_windows(); }
   void frame_and_outer_size();
   void a_resize_changes_nothing();
   void largest_score_and_time_fit();
