@@ -212,7 +212,9 @@ void Orbilan2Window::refresh_labels() {
 }
 
 void Orbilan2Window::sync_timer() {
-  timer_->setInterval(game_.Timer1.Interval);
+  // Setting the interval restarts a running QTimer; doing that at every
+  // refresh would hold the clock back while the player keeps pressing.
+  if (timer_->interval() != game_.Timer1.Interval) timer_->setInterval(game_.Timer1.Interval);
   if (game_.Timer1.Enabled && !timer_->isActive()) timer_->start();
   if (!game_.Timer1.Enabled && timer_->isActive()) timer_->stop();
 }

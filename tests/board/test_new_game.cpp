@@ -63,6 +63,7 @@ class NewGameTest : public QObject {
   void clock_counts_data();
   void clock_counts();
   void clock_stops_at_its_last_minute();
+  void presses_do_not_hold_the_clock_back();
 };
 
 void NewGameTest::starts_afresh_data() {
@@ -170,6 +171,18 @@ void NewGameTest::clock_stops_at_its_last_minute() {
   QCOMPARE(time_label(fixture), "Time: 32767:59");
   QCOMPARE(fixture.game().minutes, 32767);
   QCOMPARE(fixture.game().seconds, 59);
+}
+
+void NewGameTest::presses_do_not_hold_the_clock_back() {
+  // The real timer, in real time: a player who presses the board more often
+  // than once a second must still see the seconds go by.
+  GameFixture fixture;
+  QTest::mouseClick(fixture.window->Command1, Qt::LeftButton);
+  for (int k = 0; k < 6; ++k) {
+    QTest::qWait(250);
+    press(*fixture.window, pixel_at(300, 300));  // beside the board: nothing happens
+  }
+  QVERIFY2(time_label(fixture) != "Time: 00:00", "no tick in 1.5 seconds of presses");
 }
 
 QTEST_MAIN(NewGameTest)
