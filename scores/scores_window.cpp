@@ -14,6 +14,7 @@
 
 #include "scores/score_file.h"
 #include "scores/score_order.h"
+#include "windows/controls.h"
 #include "windows/toolkit.h"
 
 namespace orbilan {
@@ -79,13 +80,6 @@ std::string shown_name(const std::string& name) {
     if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) byte = '?';
   }
   return from_record_name(printable);
-}
-
-QFrame* line(QWidget* parent, const char* name, QFrame::Shape shape) {
-  auto* frame = new QFrame(parent);
-  frame->setObjectName(name);
-  frame->setFrameShape(shape);
-  return frame;
 }
 
 }  // namespace
@@ -157,8 +151,8 @@ ScoresWindow::ScoresWindow() {
     label->setFont(font);
     labels_[k] = label;
   }
-  separators_ = {line(sheet_, "Line1", QFrame::VLine), line(sheet_, "Line2", QFrame::VLine)};
-  QFrame* Line3 = line(sheet_, "Line3", QFrame::HLine);
+  separators_ = {add_rule(sheet_, "Line1"), add_rule(sheet_, "Line2")};
+  QFrame* Line3 = add_rule(sheet_, "Line3");
   Line3->setGeometry(to_pixels(0, 360 - columns_top, 4440 - columns_left, line_thickness));
 
   auto* Command1 = new QPushButton("OK", this);
