@@ -7,23 +7,12 @@
 #include <QTest>
 
 #include "tests/support/game_fixture.h"
+#include "tests/support/rendering.h"
 #include "tests/support/secondary_windows.h"
 #include "tests/support/windows_fixture.h"
 #include "windows/main_window.h"
 
 using namespace orbilan;
-
-namespace {
-
-QImage render(QWidget& widget, int ratio) {
-  QImage image(widget.size() * ratio, QImage::Format_ARGB32);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::transparent);
-  widget.render(&image);
-  return image;
-}
-
-}  // namespace
 
 class Rules : public QObject {
   Q_OBJECT
@@ -56,7 +45,7 @@ void Rules::fill_their_boxes() {
       auto* line = control<QFrame>(window, qPrintable(name));
       const QString where = window->objectName() + " " + name;
       QVERIFY2(qMin(line->width(), line->height()) == 1, qPrintable(where));
-      const QImage image = render(*line, ratio);
+      const QImage image = render_at(*line, ratio);
       const QColor ink = line->palette().color(QPalette::WindowText);
       for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
