@@ -2,7 +2,6 @@
 // board as the move has left it, so "Game Over" shows over the full board
 // with the balls just placed, not over the squares they filled.
 
-#include <QApplication>
 #include <QScreen>
 #include <QTest>
 
