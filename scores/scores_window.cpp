@@ -82,13 +82,6 @@ std::string shown_name(const std::string& name) {
   return from_record_name(printable);
 }
 
-QFrame* line(QWidget* parent, const char* name, QFrame::Shape shape) {
-  auto* frame = new QFrame(parent);
-  frame->setObjectName(name);
-  frame->setFrameShape(shape);
-  return frame;
-}
-
 }  // namespace
 
 // A column's label. A long file makes a text of thousands of lines, which a
@@ -158,8 +151,8 @@ ScoresWindow::ScoresWindow() {
     label->setFont(font);
     labels_[k] = label;
   }
-  separators_ = {line(sheet_, "Line1", QFrame::VLine), line(sheet_, "Line2", QFrame::VLine)};
-  QFrame* Line3 = line(sheet_, "Line3", QFrame::HLine);
+  separators_ = {add_rule(sheet_, "Line1"), add_rule(sheet_, "Line2")};
+  QFrame* Line3 = add_rule(sheet_, "Line3");
   Line3->setGeometry(to_pixels(0, 360 - columns_top, 4440 - columns_left, line_thickness));
 
   QPushButton* Command1 = add_button(this, "Command1", "OK", 1320, 5400, 1935, 495);

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
@@ -43,12 +44,16 @@ QLabel* add_picture(QWidget* parent, const char* name, const QString& resource, 
   return picture;
 }
 
+QFrame* add_rule(QWidget* parent, const char* name) {
+  auto* rule = new QFrame(parent);
+  rule->setObjectName(name);
+  rule->setBackgroundRole(QPalette::WindowText);
+  rule->setAutoFillBackground(true);
+  return rule;
+}
+
 QFrame* add_line(QWidget* parent, const char* name, double left, double top, double right) {
-  auto* line = new QFrame(parent);
-  line->setObjectName(name);
-  line->setFrameShape(QFrame::HLine);
-  line->setFrameShadow(QFrame::Plain);
-  line->setLineWidth(1);
+  QFrame* line = add_rule(parent, name);
   line->setGeometry(to_pixels(left, top, right - left, twips_per_pixel));
   return line;
 }

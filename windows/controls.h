@@ -26,6 +26,10 @@ QLabel* add_label(QWidget* parent, const char* name, double left, double top, do
 // left corner; stretched it fills its box.
 QLabel* add_picture(QWidget* parent, const char* name, const QString& resource, double left,
                     double top, double width, double height, bool stretched = false);
+// A rule: a bar in the text colour that fills its whole box, placed by the
+// caller. The line a frame draws for itself runs along its box's top edge and
+// loses half its thickness on a HiDPI screen.
+QFrame* add_rule(QWidget* parent, const char* name);
 // A one-pixel horizontal rule from (left, top) to (right, top).
 QFrame* add_line(QWidget* parent, const char* name, double left, double top, double right);
 QGroupBox* add_frame(QWidget* parent, const char* name, const QString& caption, double left,

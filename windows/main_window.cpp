@@ -61,6 +61,17 @@ void paint_shape(QPainter& painter, const Shape& shape) {
 
 }  // namespace
 
+void UpToDateDialogs::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  window_.refresh();
+  dialogs_.MsgBox(prompt, style, title);
+}
+
+std::string UpToDateDialogs::InputBox(const std::string& prompt, const std::string& title,
+                                      const std::string& default_text) {
+  window_.refresh();
+  return dialogs_.InputBox(prompt, title, default_text);
+}
+
 BoardView::BoardView(Orbilan2Window& window) : QWidget(&window), window_(window) {
   setObjectName("board");
   setAccessibleName("Board");
@@ -89,7 +100,9 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
 }
 
 Orbilan2Window::Orbilan2Window(Module1& settings, Dialogs& dialogs, RandomSource& random)
-    : forms_(*this, settings, dialogs), game_(settings, dialogs, random, forms_) {
+    : forms_(*this, settings, dialogs),
+      dialogs_(*this, dialogs),
+      game_(settings, dialogs_, random, forms_) {
   setObjectName("Orbilan2");
   setWindowTitle("Orbilan");
   setWindowIcon(QIcon(icon_picture));

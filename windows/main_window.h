@@ -36,6 +36,22 @@ class BoardView final : public QWidget {
   Orbilan2Window& window_;
 };
 
+// The game's boxes, each shown over a window that has caught up with the
+// handler opening it: "Game Over" opens in the middle of a move, and the
+// board behind it shows the balls that move has just placed.
+class UpToDateDialogs final : public Dialogs {
+ public:
+  UpToDateDialogs(Orbilan2Window& window, Dialogs& dialogs) : window_(window), dialogs_(dialogs) {}
+
+  void MsgBox(const std::string& prompt, int style, const std::string& title) override;
+  std::string InputBox(const std::string& prompt, const std::string& title,
+                       const std::string& default_text) override;
+
+ private:
+  Orbilan2Window& window_;
+  Dialogs& dialogs_;
+};
+
 class Orbilan2Window final : public QMainWindow {
   Q_OBJECT
 
@@ -72,6 +88,7 @@ class Orbilan2Window final : public QMainWindow {
   void sync_timer();
 
   Forms forms_;
+  UpToDateDialogs dialogs_;
   Orbilan2 game_;
   BoardView* board_ = nullptr;
   QGroupBox* Frame1 = nullptr;

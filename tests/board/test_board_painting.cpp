@@ -5,23 +5,11 @@
 #include <QTest>
 
 #include "tests/support/game_fixture.h"
+#include "tests/support/rendering.h"
 #include "windows/main_window.h"
 #include "windows/toolkit.h"
 
 using namespace orbilan;
-
-namespace {
-
-QImage render(Orbilan2Window& window, int ratio) {
-  BoardView& board = *window.board();
-  QImage image(board.size() * ratio, QImage::Format_ARGB32);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::transparent);
-  board.render(&image);
-  return image;
-}
-
-}  // namespace
 
 class BoardPainting : public QObject {
   Q_OBJECT
@@ -44,7 +32,7 @@ void BoardPainting::squares_and_balls() {
   set_board(game, {"1234", "", "", "", "....4321"});
   press(*fixture.window, centre_of(3));  // ends as a black border
   press(*fixture.window, centre_of(48));
-  const QImage image = render(*fixture.window, ratio);
+  const QImage image = render_at(*fixture.window->board(), ratio);
 
   const QColor gray(128, 128, 128);
   const QColor square_border = to_qcolor(vbWindowText);
