@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include "windows/controls.h"
-#include "windows/controls.h"
 #include "windows/main_window.h"
 #include "windows/toolkit.h"
 
@@ -32,8 +31,7 @@ float ScriptedRandom::Rnd() {
   return value;
 }
 
-GameFixture::GameFixture(std::vector<float> random_values)
-    : random(std::move(random_values)) {
+GameFixture::GameFixture(std::vector<float> random_values) : random(std::move(random_values)) {
   // The game's windows as the game shows them, in its font.
   use_game_font();
   window = new Orbilan2Window(settings, dialogs, random);

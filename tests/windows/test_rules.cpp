@@ -9,7 +9,6 @@
 #include "tests/support/game_fixture.h"
 #include "tests/support/rendering.h"
 #include "tests/support/secondary_windows.h"
-#include "tests/support/windows_fixture.h"
 #include "windows/main_window.h"
 
 using namespace orbilan;
@@ -18,7 +17,7 @@ class Rules : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { close_every_window(); }
+  void cleanup() { destroy_all_windows(); }
   void fill_their_boxes_data();
   void fill_their_boxes();
 };
