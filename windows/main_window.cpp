@@ -94,8 +94,8 @@ void BoardView::paintEvent(QPaintEvent*) {
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
   const QPointF position = event->position();
-  window_.game_.Form_MouseDown(button_code(event->button()), shift_code(event->modifiers()),
-                               to_twips(position.x()), to_twips(position.y()));
+  window_.game().Form_MouseDown(button_code(event->button()), shift_code(event->modifiers()),
+                                to_twips(position.x()), to_twips(position.y()));
   window_.refresh();
 }
 

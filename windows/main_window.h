@@ -96,8 +96,6 @@ class Orbilan2Window final : public QMainWindow {
   QLabel* Label2 = nullptr;
   QTimer* timer_ = nullptr;
   QMargins applied_frame_;  // the window frame that the outer size was last set for
-
-  friend class BoardView;
 };
 
 }  // namespace orbilan
