@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-# Draws the game's five pictures into this folder. The build only uses the
-# committed pictures; this program is for redrawing them. Redraw with
+# Draws the game's five pictures into this folder, and the program icon at the
+# desktop's icon sizes into packaging/icons. The build only uses the committed
+# pictures; this program is for redrawing them. Redraw with
 #   python3 windows/pictures/draw_pictures.py
 # Needs Debian's python3 and imagemagick (its convert writes the GIF and JPEG
 # files); the icon is written here directly as a 16-colour ICO.
@@ -181,39 +182,56 @@ def portrait():
     return canvas
 
 
+# The program icon, drawn on a 32 x 32 design grid: three shaded balls, red at
+# the top left, green at the right, blue at the bottom left, on a transparent
+# background. Each point takes one of four shades of its ball, so the sixteen
+# colours are exactly the palette below.
+ICON_SHADES = {
+    "red": [(128, 0, 0), (192, 0, 0), (255, 0, 0), (255, 128, 128)],
+    "green": [(0, 96, 0), (0, 160, 0), (0, 224, 0), (128, 255, 128)],
+    "blue": [(0, 0, 128), (0, 0, 192), (0, 64, 255), (128, 160, 255)],
+}
+ICON_PALETTE = [BLACK, WHITE] + [c for name in ("red", "green", "blue") for c in ICON_SHADES[name]]
+ICON_PALETTE += [BLACK] * (16 - len(ICON_PALETTE))
+ICON_BALLS = [("red", 10.5, 10.5), ("green", 23, 16), ("blue", 10.5, 22.5)]  # back to front
+ICON_RADIUS = 8.3
+# Lit from the top left: the light falls off with the distance from a point
+# this far up and left of each centre, and the brightest spot is nearly white.
+ICON_LIGHT_OFFSET = 3
+ICON_HIGHLIGHT = 0.8
+ICON_BANDS = 4.4
+# Sizes of the desktop's icon theme, drawn from the same design at each size.
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+ICON_FOLDER = os.path.join(HERE, "..", "..", "packaging", "icons")
+
+
+def icon_colour_index(u, v, rim=1):
+    # The palette index at point (u, v) of the design grid, or None where the
+    # background shows through. `rim` is the black rim's width in design units.
+    found = None
+    for name, cx, cy in ICON_BALLS:
+        dx, dy = u - cx, v - cy
+        d = (dx * dx + dy * dy) ** 0.5
+        if d > ICON_RADIUS:
+            continue
+        if d > ICON_RADIUS - rim:
+            found = 0
+            continue
+        light = 1 - ((dx + ICON_LIGHT_OFFSET) ** 2 + (dy + ICON_LIGHT_OFFSET) ** 2) ** 0.5 / (
+            ICON_RADIUS + ICON_LIGHT_OFFSET
+        )
+        if light > ICON_HIGHLIGHT:
+            found = 1
+        else:
+            found = ICON_PALETTE.index(ICON_SHADES[name][0]) + min(3, max(0, int(light * ICON_BANDS)))
+    return found
+
+
 def write_icon(path):
-    # 32 x 32, 16 colours, with a mask for the transparent background: three
-    # shaded balls, red at the top left, green at the right, blue at the bottom
-    # left. Each pixel picks one of four shades of its ball, so the sixteen
-    # colours are exactly the palette below.
-    shades = {
-        "red": [(128, 0, 0), (192, 0, 0), (255, 0, 0), (255, 128, 128)],
-        "green": [(0, 96, 0), (0, 160, 0), (0, 224, 0), (128, 255, 128)],
-        "blue": [(0, 0, 128), (0, 0, 192), (0, 64, 255), (128, 160, 255)],
-    }
-    palette = [BLACK, WHITE] + [c for name in ("red", "green", "blue") for c in shades[name]]
-    palette += [BLACK] * (16 - len(palette))
-    balls = [("red", 10.5, 10.5), ("green", 23, 16), ("blue", 10.5, 22.5)]  # back to front
-    radius = 8.3
-    index = [[None] * 32 for _ in range(32)]
-    for name, cx, cy in balls:
-        base = palette.index(shades[name][0])
-        for y in range(32):
-            for x in range(32):
-                dx, dy = x + 0.5 - cx, y + 0.5 - cy
-                d = (dx * dx + dy * dy) ** 0.5
-                if d > radius:
-                    continue
-                if d > radius - 1:
-                    index[y][x] = 0  # rim
-                    continue
-                # Lit from the top left; the brightest spot is nearly white.
-                light = 1 - ((dx + 3) ** 2 + (dy + 3) ** 2) ** 0.5 / (radius + 3)
-                if light > 0.8:
-                    index[y][x] = 1
-                else:
-                    index[y][x] = base + min(3, max(0, int(light * 4.4)))
-    colours = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
+    # 32 x 32, 16 colours, with a mask for the transparent background; each
+    # pixel takes the colour at its centre.
+    index = [[icon_colour_index(x + 0.5, y + 0.5) for x in range(32)] for y in range(32)]
+    colours = b"".join(bytes((b, g, r, 0)) for r, g, b in ICON_PALETTE)
     xor = b"".join(
         bytes(
             ((index[y][x] or 0) << 4) | (index[y][x + 1] or 0) for x in range(0, 32, 2)
@@ -231,12 +249,90 @@ def write_icon(path):
         f.write(struct.pack("<HHH", 0, 1, 1) + entry + image)
 
 
+def icon_canvas(size):
+    # The design drawn afresh at `size` pixels: every pixel averages the
+    # colours at SAMPLES x SAMPLES points inside it, so edges stay sharp at
+    # every size instead of being scaled up from the 32 x 32 pixels. The rim
+    # keeps at least one whole pixel, or it would fade to gray at small sizes.
+    canvas = Canvas(size, size)
+    step = 32 / size
+    rim = max(1, step)
+    for y in range(size):
+        for x in range(size):
+            seen = [
+                icon_colour_index(
+                    (x + (i + 0.5) / SAMPLES) * step, (y + (j + 0.5) / SAMPLES) * step, rim
+                )
+                for i in range(SAMPLES)
+                for j in range(SAMPLES)
+            ]
+            colours = [ICON_PALETTE[k] for k in seen if k is not None]
+            if colours:
+                canvas.pixels[y * size + x] = [
+                    round(sum(c[n] for c in colours) / len(colours)) for n in range(3)
+                ] + [round(255 * len(colours) / SAMPLES**2)]
+    return canvas
+
+
+def icon_svg():
+    # The same design in vectors: per ball a black disc for the rim, and inside
+    # it a disc filled with a radial gradient around the lit point whose stops
+    # meet in pairs, so the shades stay flat bands as in the pixels.
+    def number(value):
+        return f"{value:.4f}".rstrip("0").rstrip(".")
+
+    # Where each shade ends, as a share of the light's reach; None is the
+    # highlight. Each shade spans from the end of the one before.
+    ends = [(1 - ICON_HIGHLIGHT, None)] + [(1 - band / ICON_BANDS, band) for band in (3, 2, 1)]
+    ends.append((1, 0))
+    bands, start = [], 0
+    for end, shade in ends:
+        bands += [(start, shade), (end, shade)]
+        start = end
+    reach = ICON_RADIUS + ICON_LIGHT_OFFSET
+    gradients, balls = [], []
+    for name, cx, cy in ICON_BALLS:
+        stops = "".join(
+            f'<stop offset="{number(offset)}" stop-color="#%02x%02x%02x"/>'
+            % (WHITE if shade is None else ICON_SHADES[name][shade])
+            for offset, shade in bands
+        )
+        gradients.append(
+            f'<radialGradient id="{name}" gradientUnits="userSpaceOnUse" '
+            f'cx="{number(cx - ICON_LIGHT_OFFSET)}" cy="{number(cy - ICON_LIGHT_OFFSET)}" '
+            f'r="{number(reach)}">{stops}</radialGradient>'
+        )
+        centre = f'cx="{number(cx)}" cy="{number(cy)}"'
+        balls.append(f'<circle {centre} r="{number(ICON_RADIUS)}" fill="#000000"/>')
+        balls.append(f'<circle {centre} r="{number(ICON_RADIUS - 1)}" fill="url(#{name})"/>')
+    return (
+        '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">\n'
+        + "<defs>\n"
+        + "\n".join(gradients)
+        + "\n</defs>\n"
+        + "\n".join(balls)
+        + "\n</svg>\n"
+    )
+
+
+def write_desktop_icons():
+    for size in ICON_SIZES:
+        folder = os.path.join(ICON_FOLDER, f"{size}x{size}")
+        os.makedirs(folder, exist_ok=True)
+        icon_canvas(size).save_png(os.path.join(folder, "orbilan.png"))
+    folder = os.path.join(ICON_FOLDER, "scalable")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "orbilan.svg"), "w") as f:
+        f.write(icon_svg())
+
+
 def main():
     write_icon(os.path.join(HERE, "icon.ico"))
     convert(board_strip(True), "board_before.gif")
     convert(board_strip(False), "board_after.gif")
     convert(smiling_face(), "smiling_face.gif")
     convert(portrait(), "portrait.jpg", "-quality", "90")
+    write_desktop_icons()
 
 
 if __name__ == "__main__":
