@@ -4,7 +4,8 @@
 # pictures; this program is for redrawing them. Redraw with
 #   python3 windows/pictures/draw_pictures.py
 # Needs Debian's python3 and imagemagick (its convert writes the GIF and JPEG
-# files); the icon is written here directly as a 16-colour ICO.
+# files); the icons are written directly: a 16-colour ICO here, PNGs and an
+# SVG for the desktop.
 
 import os
 import struct
