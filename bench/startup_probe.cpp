@@ -5,13 +5,10 @@
 
 #include "bench/first_paint.h"
 #include "windows/game_start.h"
-#include "windows/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const auto game = orbilan::start_game();
   orbilan::quit_after_first_paint(*game->main_window->board());
-  const int status = application.exec();
-  delete game->main_window;
-  return status;
+  return application.exec();
 }

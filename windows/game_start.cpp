@@ -1,7 +1,6 @@
 #include "windows/game_start.h"
 
 #include "windows/controls.h"
-#include "windows/main_window.h"
 
 namespace orbilan {
 
