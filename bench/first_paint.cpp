@@ -26,8 +26,6 @@ class FirstPaint final : public QObject {
 
 }  // namespace
 
-void quit_after_first_paint(QWidget& widget) {
-  widget.installEventFilter(new FirstPaint(&widget));
-}
+void quit_after_first_paint(QWidget& widget) { widget.installEventFilter(new FirstPaint(&widget)); }
 
 }  // namespace orbilan

@@ -149,8 +149,10 @@ void sort_scores(std::vector<ScoreRecord>& score_table, std::size_t count) {
   std::vector<std::int16_t> scores(count);
   for (std::size_t k = 0; k < count; ++k) scores[k] = score_table[k + 1].score;
   const std::vector<std::size_t> order = exchange_order(scores);
-  std::vector<ScoreRecord> sorted(count);
-  for (std::size_t p = 0; p < count; ++p) sorted[p] = std::move(score_table[order[p] + 1]);
+  // Moved, never made: a made record would allocate a name of its own.
+  std::vector<ScoreRecord> sorted;
+  sorted.reserve(count);
+  for (const std::size_t entry : order) sorted.push_back(std::move(score_table[entry + 1]));
   std::move(sorted.begin(), sorted.end(), score_table.begin() + 1);
 }
 
