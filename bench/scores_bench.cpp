@@ -1,6 +1,6 @@
-// The Scores list on a file of 32,765 games: reading it, ordering it, and
-// opening the window that lists it. Each benchmark works in a folder of its
-// own, made for the run.
+// The score file of 32,765 games: reading it, ordering it, opening the window
+// that lists it, and recording one more game. The program works in a folder
+// of its own, made for the run.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <vector>
@@ -61,9 +62,23 @@ void BM_open_scores_window(benchmark::State& state) {
   }
 }
 
+// Recording a game behind the 32,765 already there: the file is cut back to
+// them after each record, outside the time.
+void BM_append(benchmark::State& state) {
+  const auto length = std::filesystem::file_size(score_file_name);
+  const ScoreRecord record{to_record_name("Newcomer"), 1230, 4, 56};
+  for (auto _ : state) {
+    if (!append_score(record)) state.SkipWithError("the record was not saved");
+    state.PauseTiming();
+    std::filesystem::resize_file(score_file_name, length);
+    state.ResumeTiming();
+  }
+}
+
 BENCHMARK(BM_order)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_read_and_order)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_open_scores_window)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_append)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orbilan

@@ -24,13 +24,17 @@ namespace orbilan {
 
 namespace {
 
-// Counts over 1-based positions, with prefix sums and "the k-th free place".
+// Counts over the 1-based positions 1..2^m, with prefix sums and "take the
+// k-th free place". The power-of-two size lets the search run without bound checks
+// and without branches, which matters: it runs once per entry.
 class Fenwick {
  public:
-  // All positions 0, or all 1.
-  explicit Fenwick(std::size_t size, bool ones = false) : tree_(size + 1, 0) {
+  // Holds at least `size` positions, all 0 or all 1; keeps its memory.
+  void reset(std::size_t size, bool ones) {
+    const std::size_t positions = std::bit_ceil(std::max<std::size_t>(size, 1));
+    tree_.assign(positions + 1, 0);
     if (ones) {
-      for (std::size_t position = 1; position < tree_.size(); ++position)
+      for (std::size_t position = 1; position <= positions; ++position)
         tree_[position] = static_cast<int>(position & (~position + 1));
     }
   }
@@ -45,15 +49,17 @@ class Fenwick {
     for (; position > 0; position -= position & (~position + 1)) total += tree_[position];
     return total;
   }
-  // The smallest position whose prefix sum reaches k (k >= 1).
-  std::size_t find(int k) const {
+  // Takes the k-th free place (1 <= k <= the free places) and returns it: the
+  // search passes exactly the nodes that count that place, so it takes the
+  // place out of each on its way down.
+  std::size_t take(int k) {
     std::size_t position = 0;
-    std::size_t step = std::bit_floor(tree_.size() - 1);
-    for (; step > 0; step /= 2) {
-      if (position + step < tree_.size() && tree_[position + step] < k) {
-        position += step;
-        k -= tree_[position];
-      }
+    for (std::size_t step = tree_.size() - 1; step > 0; step /= 2) {
+      int& below = tree_[position + step];
+      const bool past = below < k;
+      position += past ? step : 0;
+      k -= past ? below : 0;
+      below -= past ? 0 : 1;
     }
     return position + 1;
   }
@@ -62,26 +68,21 @@ class Fenwick {
   std::vector<int> tree_;
 };
 
+// A newcomer of a group: the entry, and the ring place it was inserted at.
+struct Join {
+  std::size_t entry;
+  std::size_t insert_at;
+};
+
+// One group of equal scores. Its joins, in order, lie in one flat array of
+// all groups from `start` on, groups in ascending score: so `start` also
+// counts the entries of lower score.
 struct Group {
-  std::vector<std::size_t> members;    // in the order they joined
-  std::vector<std::size_t> insert_at;  // the ring place each one was inserted at
+  std::size_t start = 0;
+  std::size_t joined = 0;
   std::size_t head = 0;                // the ring place of the group's first member
   std::size_t lower_at_last_join = 0;  // entries of lower score before the last newcomer
 };
-
-// The members of a group in their final order.
-std::vector<std::size_t> unroll(const Group& group) {
-  const std::size_t size = group.members.size();
-  Fenwick free(size, true);
-  std::vector<std::size_t> ring(size);
-  for (std::size_t k = size; k-- > 0;) {
-    const std::size_t place = free.find(static_cast<int>(group.insert_at[k]) + 1);
-    free.add(place, -1);
-    ring[place - 1] = group.members[k];
-  }
-  std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(group.head), ring.end());
-  return ring;
-}
 
 }  // namespace
 
@@ -94,40 +95,52 @@ std::vector<std::size_t> exchange_order(std::span<const std::int16_t> scores) {
     if (scores[arrival[0]] < scores[arrival[j]]) std::swap(arrival[0], arrival[j]);
   }
 
-  // Each score's rank among the distinct scores, through a table of every
-  // 16-bit value: linear, where sorting the scores would not be.
-  std::vector<std::uint32_t> rank(std::size_t{1} << 16, 0);
+  // Each score's group among the distinct scores, through a table of every
+  // 16-bit value: linear, where sorting the scores would not be. The table
+  // first counts each value's entries, then holds its group.
   const auto slot = [](std::int16_t score) { return static_cast<std::size_t>(score + 32768); };
-  for (const std::int16_t score : scores) rank[slot(score)] = 1;
-  std::size_t distinct = 0;
-  for (std::uint32_t& present : rank)
-    present = present != 0 ? static_cast<std::uint32_t>(distinct++) : 0;
+  std::vector<std::uint32_t> group_of(std::size_t{1} << 16, 0);
+  for (const std::int16_t score : scores) ++group_of[slot(score)];
+  std::vector<Group> groups;
+  std::size_t start = 0;
+  for (std::uint32_t& value : group_of) {
+    if (value == 0) continue;
+    groups.push_back({start, 0, 0, 0});
+    start += value;
+    value = static_cast<std::uint32_t>(groups.size() - 1);
+  }
 
-  std::vector<Group> groups(distinct);
-  Fenwick arrived(distinct);
+  std::vector<Join> joins(n);
+  Fenwick arrived;
+  arrived.reset(groups.size(), false);
   for (const std::size_t entry : arrival) {
-    const std::size_t r = rank[slot(scores[entry])];
+    const std::size_t r = group_of[slot(scores[entry])];
     const auto lower = static_cast<std::size_t>(arrived.sum(r));
     Group& group = groups[r];
-    if (!group.members.empty()) {
-      group.head = (group.head + lower - group.lower_at_last_join) % group.members.size();
-    }
-    group.insert_at.push_back(group.head);
-    group.members.push_back(entry);
-    group.head = (group.head + 1) % group.members.size();
+    if (group.joined != 0)
+      group.head = (group.head + lower - group.lower_at_last_join) % group.joined;
+    joins[group.start + group.joined] = {entry, group.head};
+    ++group.joined;
+    group.head = group.head + 1 == group.joined ? 0 : group.head + 1;
     group.lower_at_last_join = lower;
     arrived.add(r + 1, 1);
   }
 
-  std::vector<std::size_t> order;
-  order.reserve(n);
-  std::size_t lower = 0;  // entries of lower score than the group's
+  // Each ring is rebuilt in its own stretch of the order, latest newcomer
+  // first, each taking the free place of its rank; then turned to its head.
+  std::vector<std::size_t> order(n);
+  Fenwick free;
   for (Group& group : groups) {
     // The turns given by the lower entries that came after the last newcomer.
-    group.head = (group.head + lower - group.lower_at_last_join) % group.members.size();
-    const std::vector<std::size_t> members = unroll(group);
-    order.insert(order.end(), members.begin(), members.end());
-    lower += members.size();
+    group.head = (group.head + group.start - group.lower_at_last_join) % group.joined;
+    const auto ring = order.begin() + static_cast<std::ptrdiff_t>(group.start);
+    free.reset(group.joined, true);
+    for (std::size_t k = group.start + group.joined; k-- > group.start;) {
+      const std::size_t place = free.take(static_cast<int>(joins[k].insert_at) + 1);
+      ring[static_cast<std::ptrdiff_t>(place - 1)] = joins[k].entry;
+    }
+    std::rotate(ring, ring + static_cast<std::ptrdiff_t>(group.head),
+                ring + static_cast<std::ptrdiff_t>(group.joined));
   }
   return order;
 }
@@ -136,8 +149,10 @@ void sort_scores(std::vector<ScoreRecord>& score_table, std::size_t count) {
   std::vector<std::int16_t> scores(count);
   for (std::size_t k = 0; k < count; ++k) scores[k] = score_table[k + 1].score;
   const std::vector<std::size_t> order = exchange_order(scores);
-  std::vector<ScoreRecord> sorted(count);
-  for (std::size_t p = 0; p < count; ++p) sorted[p] = std::move(score_table[order[p] + 1]);
+  // Moved, never made: a made record would allocate a name of its own.
+  std::vector<ScoreRecord> sorted;
+  sorted.reserve(count);
+  for (const std::size_t entry : order) sorted.push_back(std::move(score_table[entry + 1]));
   std::move(sorted.begin(), sorted.end(), score_table.begin() + 1);
 }
 

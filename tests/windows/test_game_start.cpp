@@ -1,0 +1,57 @@
+// The game's start as the program runs it: the main window shown in the
+// game's font, the real boxes over it, and the window gone once closed.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "windows/game_start.h"
+
+using namespace orbilan;
+
+class GameStart : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void shows_the_main_window_in_the_game_font();
+  void opens_boxes_over_the_main_window();
+  void forgets_the_main_window_once_closed();
+};
+
+void GameStart::shows_the_main_window_in_the_game_font() {
+  const auto game = start_game();
+  QVERIFY(game->main_window);
+  QVERIFY(QTest::qWaitForWindowExposed(game->main_window));
+  QCOMPARE(game->main_window->windowTitle(), QString("Orbilan"));
+  QCOMPARE(game->main_window->Command1->font().pointSizeF(), 8.0);
+  delete game->main_window;
+}
+
+void GameStart::opens_boxes_over_the_main_window() {
+  const auto game = start_game();
+  QWidget* parent = nullptr;
+  QString text;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      parent = box->parentWidget();
+      text = box->text();
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  game->dialogs.MsgBox("Game Over", vbCritical, "Game Over");
+  QCOMPARE(text, QString("Game Over"));
+  QCOMPARE(parent, game->main_window.data());
+  delete game->main_window;
+}
+
+void GameStart::forgets_the_main_window_once_closed() {
+  const auto game = start_game();
+  QVERIFY(game->main_window->close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(game->main_window.isNull());
+}
+
+QTEST_MAIN(GameStart)
+#include "test_game_start.moc"

@@ -1,0 +1,16 @@
+#include "windows/game_start.h"
+
+#include "windows/controls.h"
+
+namespace orbilan {
+
+std::unique_ptr<RunningGame> start_game() {
+  use_game_font();
+  auto game = std::make_unique<RunningGame>();
+  game->main_window = new Orbilan2Window(game->settings, game->dialogs);
+  game->dialogs.set_parent(game->main_window);
+  game->main_window->show();
+  return game;
+}
+
+}  // namespace orbilan
