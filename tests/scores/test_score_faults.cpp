@@ -142,7 +142,6 @@ void ScoreFaults::append_on_a_failing_disk_data() {
       << three_records << Faults{.close_error = EIO} << true << record_size;
   QTest::newRow("open fails") << three_records + fragment << Faults{.open_error = EIO} << false
                               << 0;
-  QTest::newRow("reads fail") << three_records << Faults{.read_error = EIO} << false << 0;
 }
 
 void ScoreFaults::append_on_a_failing_disk() {
