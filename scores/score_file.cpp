@@ -9,26 +9,56 @@
 
 namespace orbilan {
 
+int FileCalls::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+
+ssize_t FileCalls::pread(int fd, void* buffer, std::size_t size, off_t offset) {
+  return ::pread(fd, buffer, size, offset);
+}
+
+ssize_t FileCalls::pwrite(int fd, const void* buffer, std::size_t size, off_t offset) {
+  return ::pwrite(fd, buffer, size, offset);
+}
+
+int FileCalls::fsync(int fd) { return ::fsync(fd); }
+
+int FileCalls::close(int fd) { return ::close(fd); }
+
+namespace {
+
+FileCalls system_calls;
+FileCalls* current_calls = &system_calls;
+
+}  // namespace
+
+ScopedFileCalls::ScopedFileCalls(FileCalls& calls) : previous_(current_calls) {
+  current_calls = &calls;
+}
+
+ScopedFileCalls::~ScopedFileCalls() { current_calls = previous_; }
+
 namespace {
 
 // One handle per operation, closed on every path out of it.
 class ScoreFileHandle {
  public:
-  ScoreFileHandle() {
-    fd_ = ::open(score_file_name, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ScoreFileHandle() : calls_(*current_calls) {
+    fd_ = calls_.open(score_file_name, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     // A file we may read but not write (no permission, a read-only disk)
     // still lists its scores; appending to it then fails at the write.
     if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-      fd_ = ::open(score_file_name, O_RDONLY | O_CLOEXEC);
+      fd_ = calls_.open(score_file_name, O_RDONLY | O_CLOEXEC, 0);
     }
   }
+  // A failing close is not reported: an append has had the record confirmed
+  // by fsync before it gets here, and a reading has nothing left to lose.
   ~ScoreFileHandle() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) calls_.close(fd_);
   }
   ScoreFileHandle(const ScoreFileHandle&) = delete;
   ScoreFileHandle& operator=(const ScoreFileHandle&) = delete;
 
   bool is_open() const { return fd_ >= 0; }
+  FileCalls& calls() const { return calls_; }
   int fd() const { return fd_; }
 
   // Reads record k (counted from 1). False, the end-of-file indication, when
@@ -54,9 +84,9 @@ class ScoreFileHandle {
     block_offset_ = offset;
     block_length_ = 0;
     while (static_cast<std::size_t>(block_length_) < block_.size()) {
-      const ssize_t n =
-          ::pread(fd_, block_.data() + block_length_,
-                  block_.size() - static_cast<std::size_t>(block_length_), offset + block_length_);
+      const ssize_t n = calls_.pread(fd_, block_.data() + block_length_,
+                                     block_.size() - static_cast<std::size_t>(block_length_),
+                                     offset + block_length_);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) failed = true;
       if (n <= 0) break;
@@ -64,6 +94,7 @@ class ScoreFileHandle {
     }
   }
 
+  FileCalls& calls_;
   std::vector<char> block_;
   off_t block_offset_ = 0;
   off_t block_length_ = 0;
@@ -156,13 +187,13 @@ bool append_score(const ScoreRecord& record) {
   const off_t offset = static_cast<off_t>((k - 1) * record_size);
   std::size_t written = 0;
   while (written < bytes.size()) {
-    const ssize_t n = ::pwrite(file.fd(), bytes.data() + written, bytes.size() - written,
-                               offset + static_cast<off_t>(written));
+    const ssize_t n = file.calls().pwrite(file.fd(), bytes.data() + written, bytes.size() - written,
+                                          offset + static_cast<off_t>(written));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     written += static_cast<std::size_t>(n);
   }
-  return ::fsync(file.fd()) == 0;
+  return file.calls().fsync(file.fd()) == 0;
 }
 
 ScoreReading read_scores(std::vector<ScoreRecord>& score_table) {

@@ -7,6 +7,8 @@
 // not get a whole one. The name is resolved against the working directory at
 // each operation, and each operation opens and closes the file itself.
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,9 +36,40 @@ std::string to_record_name(std::string_view utf8);
 // The name as UTF-8, all 20 characters.
 std::string from_record_name(std::string_view latin1);
 
+// The system calls behind the score file, each with its POSIX meaning and
+// failing the POSIX way (-1 and errno). They sit behind this seam so that a
+// test can stand a failing disk (a full one, one that breaks half-way through
+// a write) in place of the real one, which it cannot provoke on demand.
+class FileCalls {
+ public:
+  virtual ~FileCalls() = default;
+  virtual int open(const char* path, int flags, mode_t mode);
+  virtual ssize_t pread(int fd, void* buffer, std::size_t size, off_t offset);
+  virtual ssize_t pwrite(int fd, const void* buffer, std::size_t size, off_t offset);
+  virtual int fsync(int fd);
+  virtual int close(int fd);
+};
+
+// While one lives, every operation on the score file goes through `calls`.
+// The game never makes one, so it always uses the system's calls.
+class ScopedFileCalls {
+ public:
+  explicit ScopedFileCalls(FileCalls& calls);
+  ~ScopedFileCalls();
+  ScopedFileCalls(const ScopedFileCalls&) = delete;
+  ScopedFileCalls& operator=(const ScopedFileCalls&) = delete;
+
+ private:
+  FileCalls* previous_;
+};
+
 // Writes the record after the last whole record of the file, over a trailing
 // fragment if there is one, creating the file if it is missing. True only when
-// the record has reached the disk.
+// the whole record has reached the disk: false when the file cannot be opened
+// or read to its end (nothing is written then, since the end is unknown), when
+// a write stops short (the fragment it leaves is replaced by the next append),
+// and when the disk does not confirm the record (fsync fails), even though the
+// record may then turn up in the file after all.
 bool append_score(const ScoreRecord& record);
 
 // What read_scores found.

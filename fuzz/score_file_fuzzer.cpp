@@ -1,0 +1,121 @@
+// Any bytes of any length as "score.dat": the reading takes exactly the whole
+// records, in file order, and leaves the file as it was; the next append
+// lands right after the last whole record, over a trailing fragment.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/fuzz_check.h"
+#include "scores/score_file.h"
+
+namespace {
+
+using namespace orbilan;
+
+// The run's score file lives in a temporary folder of its own, so a run never
+// touches a "score.dat" where it was started, and the corpus paths given on
+// the command line keep their meaning (the working directory never changes).
+class PrivateFolder : public FileCalls {
+ public:
+  PrivateFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "orbilan-score-fuzz-XXXXXX").string();
+    FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
+    path_ = pattern;
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    FUZZ_CHECK(fd_ >= 0);
+  }
+  ~PrivateFolder() override {
+    ::unlinkat(fd_, score_file_name, 0);
+    ::close(fd_);
+    ::rmdir(path_.c_str());
+  }
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+  int open(const char* path, int flags, mode_t mode) override {
+    return ::openat(fd_, path, flags, mode);
+  }
+  // What the disk confirms is not what is fuzzed here, and waiting for it
+  // would slow the run down a hundredfold.
+  int fsync(int) override { return 0; }
+
+  void write_score_file(std::string_view bytes) {
+    // A new file each time: a file cut short and written again would be
+    // flushed to the disk at its close.
+    ::unlinkat(fd_, score_file_name, 0);
+    const int fd = ::openat(fd_, score_file_name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    FUZZ_CHECK(fd >= 0);
+    FUZZ_CHECK(::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
+    ::close(fd);
+  }
+
+  std::string score_file_bytes() const {
+    const int fd = ::openat(fd_, score_file_name, O_RDONLY | O_CLOEXEC);
+    FUZZ_CHECK(fd >= 0);
+    std::string bytes;
+    char buffer[65536];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, n);
+    FUZZ_CHECK(n == 0);
+    ::close(fd);
+    return bytes;
+  }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};
+
+PrivateFolder& private_folder() {
+  static PrivateFolder folder;
+  static ScopedFileCalls in_folder(folder);
+  return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  PrivateFolder& folder = private_folder();
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  folder.write_score_file(bytes);
+  const std::size_t whole = size / record_size;
+  const std::string records = bytes.substr(0, whole * record_size);
+
+  std::vector<ScoreRecord> table;
+  const ScoreReading reading = read_scores(table);
+  FUZZ_CHECK(reading.complete);
+  FUZZ_CHECK(reading.count == static_cast<std::int64_t>(whole) + 2);
+  FUZZ_CHECK(table.size() == whole + 3);
+  // Entry k holds record k, and written back it gives the very same bytes.
+  for (std::size_t k = 1; k <= whole; ++k) {
+    FUZZ_CHECK(table[k].name.size() == name_length);
+    FUZZ_CHECK(encode_record(table[k]) == records.substr((k - 1) * record_size, record_size));
+  }
+  FUZZ_CHECK(table[0] == ScoreRecord{});
+  FUZZ_CHECK(table[whole + 1] == ScoreRecord{});
+  FUZZ_CHECK(table[whole + 2] == ScoreRecord{});
+  FUZZ_CHECK(folder.score_file_bytes() == bytes);
+
+  // The record to add comes from the input too: its name is the bytes taken
+  // as typed text, its numbers the first six bytes after the name's place.
+  ScoreRecord added =
+      decode_record((bytes + std::string(record_size, '\0')).substr(0, record_size));
+  added.name = to_record_name(bytes);
+  FUZZ_CHECK(added.name.size() == name_length);
+  FUZZ_CHECK(to_record_name(from_record_name(added.name)) == added.name);
+  FUZZ_CHECK(append_score(added));
+  FUZZ_CHECK(folder.score_file_bytes() == records + encode_record(added));
+
+  const ScoreReading after = read_scores(table);
+  FUZZ_CHECK(after.complete && after.count == reading.count + 1);
+  FUZZ_CHECK(table[whole + 1] == added);
+  return 0;
+}
