@@ -1,10 +1,14 @@
 #include "windows/game_start.h"
 
+#include <QGuiApplication>
+
 #include "windows/controls.h"
 
 namespace orbilan {
 
 std::unique_ptr<RunningGame> start_game() {
+  // Lets a desktop match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName("example.orbilan.Orbilan");
   use_game_font();
   auto game = std::make_unique<RunningGame>();
   game->main_window = new Orbilan2Window(game->settings, game->dialogs);

@@ -1,5 +1,6 @@
 // The game's start as the program runs it: the main window shown in the
-// game's font, the real boxes over it, and the window gone once closed.
+// game's font and tied to its desktop entry, the real boxes over it, and the window gone once
+// closed.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -26,6 +27,8 @@ void GameStart::shows_the_main_window_in_the_game_font() {
   QVERIFY(QTest::qWaitForWindowExposed(game->main_window));
   QCOMPARE(game->main_window->windowTitle(), QString("Orbilan"));
   QCOMPARE(game->main_window->Command1->font().pointSizeF(), 8.0);
+  // The name of the installed desktop entry (packaging/), without ".desktop".
+  QCOMPARE(QGuiApplication::desktopFileName(), QString("example.orbilan.Orbilan"));
   delete game->main_window;
 }
 
