@@ -150,6 +150,10 @@ void Orbilan2Window::build_frame() {
   Label1 = add_label(Frame1, "Label1", 120, 240, label_width, 255, false);
   add_line(Frame1, "Line1", 120, 480, 1200);
   Label2 = add_label(Frame1, "Label2", 120, 600, label_width, 255, false);
+  // Each label paints its own background, so a new caption repaints that
+  // label alone, not the frame and the board behind it: the clock's tick
+  // then costs one small paint a second.
+  for (QLabel* label : {Label1, Label2}) label->setAutoFillBackground(true);
 }
 
 void Orbilan2Window::build_menus() {
