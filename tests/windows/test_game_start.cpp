@@ -1,6 +1,6 @@
 // The game's start as the program runs it: the main window shown in the
-// game's font and tied to its desktop entry, the real boxes over it, and the window gone once
-// closed.
+// game's font and tied to its desktop entry, the real boxes over it, and the
+// window gone once closed.
 
 #include <QApplication>
 #include <QMessageBox>
