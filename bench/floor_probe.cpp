@@ -1,7 +1,9 @@
 // The floor the game's start is measured against: a bare Qt main window with
 // the same kinds of widgets as the game's (a menu bar, two buttons, a frame
-// with two labels, 100 gray squares and 100 circles), ended right after the
-// first paint of its painted area.
+// with two labels, 100 gray squares), ended right after the first paint of its
+// painted area. It paints what the game's first paint shows: the board has no
+// balls before New Game, so the floor draws no circles either; antialiased
+// circles would add about a sixth to the floor and flatter the ratio.
 
 #include <QApplication>
 #include <QGroupBox>
@@ -21,9 +23,6 @@ class Squares final : public QWidget {
     QPainter painter(this);
     painter.setBrush(Qt::gray);
     for (int n = 0; n < 100; ++n) painter.drawRect(16 + n % 10 * 33, 72 + n / 10 * 33, 32, 32);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::red);
-    for (int n = 0; n < 100; ++n) painter.drawEllipse(16 + n % 10 * 33, 72 + n / 10 * 33, 32, 32);
   }
 };
 
