@@ -56,10 +56,12 @@ class Fenwick {
     std::size_t position = 0;
     for (std::size_t step = tree_.size() - 1; step > 0; step /= 2) {
       int& below = tree_[position + step];
-      const bool past = below < k;
-      position += past ? step : 0;
-      k -= past ? below : 0;
-      below -= past ? 0 : 1;
+      // All ones when the place lies past this node: masks, since the
+      // compiler turns a choice here into a branch that a coin toss decides.
+      const auto past = std::size_t{0} - static_cast<std::size_t>(below < k);
+      position += step & past;
+      k -= below & static_cast<int>(past);
+      below -= static_cast<int>(~past & 1);
     }
     return position + 1;
   }
