@@ -22,9 +22,6 @@ using namespace orbilan;
 
 namespace {
 
-const std::string name_box = "InputBox|Enter your name:||";
-const std::string error_box = "MsgBox|Your score could not be saved in \"score.dat\".|16|ERROR!";
-
 void end_game(GameFixture& fixture) { QTest::mouseClick(fixture.window->Command2, Qt::LeftButton); }
 
 void new_game(GameFixture& fixture) { QTest::mouseClick(fixture.window->Command1, Qt::LeftButton); }

@@ -214,8 +214,6 @@ void ScoreFaults::a_file_that_becomes_unreadable() {
 }
 
 void ScoreFaults::end_game_on_a_full_disk_claims_nothing() {
-  const std::string name_box = "InputBox|Enter your name:||";
-  const std::string error_box = "MsgBox|Your score could not be saved in \"score.dat\".|16|ERROR!";
   write_score_file(three_records);
   GameFixture fixture;
   fixture.dialogs.answers = {"Dee", "Eve"};

@@ -21,4 +21,10 @@ void write_score_file(const QByteArray& bytes);
 // Removes it, whatever stands under its name (a test may put a folder there).
 void remove_score_file();
 
+// The boxes End Game shows, as ScriptedDialogs records them: the name box,
+// and the box that says the score was not saved.
+inline const std::string name_box = "InputBox|Enter your name:||";
+inline const std::string error_box =
+    "MsgBox|Your score could not be saved in \"score.dat\".|16|ERROR!";
+
 }  // namespace orbilan
