@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "windows/game_start.h"
+#include "windows/qt/game_start.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

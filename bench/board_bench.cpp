@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/orbilan2.h"
+#include "board/main_form.h"
 
 namespace orbilan {
 namespace {

@@ -13,9 +13,9 @@
 #include <random>
 #include <vector>
 
+#include "scores/qt/scores_window.h"
 #include "scores/score_file.h"
 #include "scores/score_order.h"
-#include "scores/scores_window.h"
 
 namespace orbilan {
 namespace {

@@ -1,4 +1,4 @@
-#include "board/orbilan2.h"
+#include "board/main_form.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "board/orbilan2.h"
+#include "board/main_form.h"
 
 namespace orbilan {
 
@@ -8,8 +8,8 @@ void Orbilan2::Form_MouseDown(int /*Button*/, int /*Shift*/, float X, float Y) {
   if (clicked_cell < 1 || clicked_cell > 100) return;
 
   if (Shape2[clicked_cell].Visible) {
-    if (selected_cell != 0) Shape2[selected_cell].BorderColor = vbBlack;
-    Shape2[clicked_cell].BorderColor = vbWhite;
+    if (selected_cell != 0) Shape2[selected_cell].BorderColor = black;
+    Shape2[clicked_cell].BorderColor = white;
     selected_cell = clicked_cell;
     return;
   }
@@ -17,7 +17,7 @@ void Orbilan2::Form_MouseDown(int /*Button*/, int /*Shift*/, float X, float Y) {
 
   // A move is a jump: any empty square will do, whatever stands between.
   Shape2[selected_cell].Visible = false;
-  Shape2[selected_cell].BorderColor = vbBlack;
+  Shape2[selected_cell].BorderColor = black;
   Shape2[clicked_cell].Visible = true;
   ZOrder(Shape2[clicked_cell]);
   Shape2[clicked_cell].BackColor = Shape2[selected_cell].BackColor;
@@ -39,7 +39,7 @@ bool Orbilan2::add_ball() {
     }
   }
   if (!empty_found) {
-    dialogs_.MsgBox("Game Over", vbCritical, "Game Over");
+    dialogs_.MsgBox("Game Over", stop_icon_style, "Game Over");
     Timer1.Enabled = false;
     return true;
   }

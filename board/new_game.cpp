@@ -1,4 +1,4 @@
-#include "board/orbilan2.h"
+#include "board/main_form.h"
 
 #include <cstdio>
 #include <string>
@@ -34,7 +34,7 @@ void Orbilan2::clear_game() {
   for (int n = 1; n <= 100; ++n) Shape2[n].Visible = false;
   // A selection kept from the last game would let the next press on an empty
   // square conjure a ball out of a square this emptied.
-  if (selected_cell != 0) Shape2[selected_cell].BorderColor = vbBlack;
+  if (selected_cell != 0) Shape2[selected_cell].BorderColor = black;
   selected_cell = 0;
 }
 

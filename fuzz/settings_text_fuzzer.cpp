@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "board/module1.h"
+#include "board/settings.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "board/orbilan2.h"
+#include "board/main_form.h"
 #include "scores/score_file.h"
 
 namespace orbilan {
@@ -21,7 +21,7 @@ void Orbilan2::Command2_Click() {
   // The name is trimmed only for this test; the record keeps its spaces.
   if (!is_blank(record.name) && !append_score(record)) {
     dialogs_.MsgBox("Your score could not be saved in \"" + std::string(score_file_name) + "\".",
-                    vbCritical, "ERROR!");
+                    stop_icon_style, "ERROR!");
   }
 
   Timer1.Enabled = false;

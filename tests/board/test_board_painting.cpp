@@ -6,8 +6,8 @@
 
 #include "tests/support/game_fixture.h"
 #include "tests/support/rendering.h"
-#include "windows/main_window.h"
-#include "windows/toolkit.h"
+#include "windows/qt/main_window.h"
+#include "windows/qt/units.h"
 
 using namespace orbilan;
 
@@ -35,7 +35,7 @@ void BoardPainting::squares_and_balls() {
   const QImage image = render_at(*fixture.window->board(), ratio);
 
   const QColor gray(128, 128, 128);
-  const QColor square_border = to_qcolor(vbWindowText);
+  const QColor square_border = to_qcolor(window_text);
   const int pitch = 33 * ratio;  // 495 twips
   for (int n = 1; n <= 100; ++n) {
     const int left = ((n - 1) % 10 + 1) * pitch;
@@ -70,8 +70,8 @@ void BoardPainting::squares_and_balls() {
                            QPoint(middle, top + 1), QPoint(middle, bottom - 1)})
       QVERIFY2(image.pixelColor(p) == border, qPrintable(where));
   }
-  QCOMPARE(game.Shape2[48].BorderColor, vbWhite);
-  QCOMPARE(game.Shape2[3].BorderColor, vbBlack);
+  QCOMPARE(game.Shape2[48].BorderColor, white);
+  QCOMPARE(game.Shape2[3].BorderColor, black);
 }
 
 QTEST_MAIN(BoardPainting)

@@ -4,7 +4,7 @@
 
 #include "tests/support/game_fixture.h"
 #include "tests/support/twips_press.h"
-#include "windows/main_window.h"
+#include "windows/qt/main_window.h"
 
 using namespace orbilan;
 
@@ -60,7 +60,7 @@ void HitTest::press_yields_cell() {
     QCOMPARE(fixture.game().clicked_cell, cell);
     const int selected = balls && cell != 111 ? cell : 0;
     QCOMPARE(fixture.game().selected_cell, selected);
-    if (selected != 0) QCOMPARE(fixture.game().Shape2[selected].BorderColor, vbWhite);
+    if (selected != 0) QCOMPARE(fixture.game().Shape2[selected].BorderColor, white);
   }
 }
 
@@ -93,7 +93,7 @@ void HitTest::every_button_and_modifier_plays_alike() {
 
   press_twips(*fixture.window, 1200, 1200, button, modifiers);
   QCOMPARE(game.selected_cell, 12);
-  QCOMPARE(game.Shape2[12].BorderColor, vbWhite);
+  QCOMPARE(game.Shape2[12].BorderColor, white);
   press_twips(*fixture.window, 5500, 750, button, modifiers);
   QCOMPARE(game.selected_cell, 12);
   press_twips(*fixture.window, 3700, 4700, button, modifiers);

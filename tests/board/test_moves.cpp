@@ -6,8 +6,8 @@
 
 #include "tests/support/board_play.h"
 #include "tests/support/game_fixture.h"
-#include "windows/main_window.h"
-#include "windows/toolkit.h"
+#include "windows/qt/main_window.h"
+#include "windows/qt/units.h"
 
 using namespace orbilan;
 
@@ -31,8 +31,8 @@ void Moves::press_data() {
   QTest::addColumn<QList<float>>("draws");
   QTest::addColumn<QStringList>("after");
   QTest::addColumn<int>("selected");
-  QTest::addColumn<QList<int>>("black");  // balls whose selection ended
-  QTest::addColumn<int>("score");         // -1: no line check ran
+  QTest::addColumn<QList<int>>("deselected");  // balls whose selection ended
+  QTest::addColumn<int>("score");              // -1: no line check ran
 
   // Row 10 always starts with a run of four: only a line check removes it.
   const char* run = "1111......";
@@ -76,7 +76,7 @@ void Moves::press() {
   QFETCH(QList<float>, draws);
   QFETCH(QStringList, after);
   QFETCH(int, selected);
-  QFETCH(QList<int>, black);
+  QFETCH(QList<int>, deselected);
   QFETCH(int, score);
 
   GameFixture fixture({draws.begin(), draws.end()});
@@ -95,11 +95,11 @@ void Moves::press() {
   for (int n = 1; n <= 100; ++n) {
     const Colour border = game.Shape2[n].BorderColor;
     if (n == selected)
-      QCOMPARE(border, vbWhite);
-    else if (black.contains(n))
-      QCOMPARE(border, vbBlack);
+      QCOMPARE(border, white);
+    else if (deselected.contains(n))
+      QCOMPARE(border, black);
     else  // never selected: the border it was made with
-      QCOMPARE(border, vbMenuText);
+      QCOMPARE(border, menu_text);
   }
   if (selected == 0 && presses.size() == 2) {
     // The moved ball took the colour of the ball that was selected.

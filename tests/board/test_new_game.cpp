@@ -7,7 +7,7 @@
 
 #include "tests/support/game_fixture.h"
 #include "tests/support/secondary_windows.h"
-#include "windows/main_window.h"
+#include "windows/qt/main_window.h"
 
 using namespace orbilan;
 
@@ -111,11 +111,11 @@ void NewGameTest::clears_the_selection() {
   QTest::mouseClick(fixture.window->Command1, Qt::LeftButton);
   set_board(fixture.game(), {"3........."});
   press(*fixture.window, centre_of(1));
-  QCOMPARE(fixture.game().Shape2[1].BorderColor, vbWhite);
+  QCOMPARE(fixture.game().Shape2[1].BorderColor, white);
 
   QTest::mouseClick(fixture.window->Command1, Qt::LeftButton);
   QCOMPARE(fixture.game().selected_cell, 0);
-  QCOMPARE(fixture.game().Shape2[1].BorderColor, vbBlack);
+  QCOMPARE(fixture.game().Shape2[1].BorderColor, black);
   // A press on an empty square moves nothing: no ball comes out of the
   // square the reset emptied.
   const QStringList board = board_text(fixture.game());

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <optional>
 
-#include "board/module1.h"
+#include "board/settings.h"
 
 using namespace orbilan;
 

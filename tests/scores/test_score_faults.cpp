@@ -12,7 +12,7 @@
 #include "scores/score_file.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/score_files.h"
-#include "windows/main_window.h"
+#include "windows/qt/main_window.h"
 
 using namespace orbilan;
 

@@ -7,11 +7,11 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "scores/scores_window.h"
+#include "scores/qt/scores_window.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/score_files.h"
-#include "windows/main_window.h"
-#include "windows/toolkit.h"
+#include "windows/qt/main_window.h"
+#include "windows/qt/units.h"
 
 using namespace orbilan;
 

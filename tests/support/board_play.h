@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "board/module1.h"
+#include "board/settings.h"
 
 namespace orbilan {
 

@@ -2,9 +2,9 @@
 
 #include <QTest>
 
-#include "windows/controls.h"
-#include "windows/main_window.h"
-#include "windows/toolkit.h"
+#include "windows/qt/main_window.h"
+#include "windows/qt/units.h"
+#include "windows/qt/widgets.h"
 
 namespace orbilan {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "board/module1.h"
-#include "board/orbilan2.h"
+#include "board/controls.h"
+#include "board/main_form.h"
 #include "board/random.h"
-#include "board/toolkit.h"
+#include "board/settings.h"
 
 namespace orbilan {
 

@@ -1,6 +1,6 @@
 #include "tests/support/run_counter.h"
 
-#include "board/orbilan2.h"
+#include "board/main_form.h"
 
 namespace orbilan {
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "board/toolkit.h"
+#include "board/controls.h"
 
 namespace orbilan {
 

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "tests/support/game_fixture.h"
-#include "windows/main_window.h"
-#include "windows/toolkit.h"
+#include "windows/qt/main_window.h"
+#include "windows/qt/units.h"
 
 using namespace orbilan;
 

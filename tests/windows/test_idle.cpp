@@ -12,7 +12,7 @@
 
 #include "tests/support/game_fixture.h"
 #include "tests/support/secondary_windows.h"
-#include "windows/main_window.h"
+#include "windows/qt/main_window.h"
 
 using namespace orbilan;
 

@@ -10,11 +10,11 @@
 
 #include "tests/support/game_fixture.h"
 #include "tests/support/secondary_windows.h"
-#include "windows/about.h"
-#include "windows/controls.h"
-#include "windows/how_to_play.h"
-#include "windows/main_window.h"
-#include "windows/toolkit.h"
+#include "windows/qt/about_window.h"
+#include "windows/qt/how_to_play_window.h"
+#include "windows/qt/main_window.h"
+#include "windows/qt/units.h"
+#include "windows/qt/widgets.h"
 
 using namespace orbilan;
 

@@ -5,7 +5,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "windows/controls.h"
+#include "windows/qt/widgets.h"
 
 using namespace orbilan;
 

@@ -24,8 +24,8 @@
 #include "tests/support/score_files.h"
 #include "tests/support/secondary_windows.h"
 #include "tests/support/twips_press.h"
-#include "windows/main_window.h"
-#include "windows/toolkit.h"
+#include "windows/qt/main_window.h"
+#include "windows/qt/units.h"
 
 using namespace orbilan;
 

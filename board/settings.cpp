@@ -1,4 +1,4 @@
-#include "board/module1.h"
+#include "board/settings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -88,7 +88,7 @@ std::string store_option(Module1& settings, Dialogs& dialogs, OptionsBox box,
       return typed;
     }
   }
-  dialogs.MsgBox(rule.error, vbCritical, "ERROR!");
+  dialogs.MsgBox(rule.error, stop_icon_style, "ERROR!");
   return setting.text();
 }
 

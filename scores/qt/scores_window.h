@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "board/toolkit.h"
+#include "board/controls.h"
 
 class QFrame;
 class QScrollArea;

@@ -1,4 +1,4 @@
-#include "windows/controls.h"
+#include "windows/qt/widgets.h"
 
 #include <QApplication>
 #include <QFont>
@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "windows/toolkit.h"
+#include "windows/qt/units.h"
 
 namespace orbilan {
 

@@ -1,12 +1,12 @@
-#include "windows/forms.h"
+#include "windows/qt/forms.h"
 
-#include "scores/scores_window.h"
-#include "windows/about.h"
-#include "windows/game_options.h"
-#include "windows/how_to_play.h"
-#include "windows/levels.h"
-#include "windows/main_window.h"
-#include "windows/toolkit.h"
+#include "scores/qt/scores_window.h"
+#include "windows/qt/about_window.h"
+#include "windows/qt/game_options_window.h"
+#include "windows/qt/how_to_play_window.h"
+#include "windows/qt/levels_window.h"
+#include "windows/qt/main_window.h"
+#include "windows/qt/units.h"
 
 namespace orbilan {
 

@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <array>
 
-#include "board/module1.h"
-#include "board/toolkit.h"
+#include "board/front_end.h"
+#include "board/settings.h"
 
 namespace orbilan {
 

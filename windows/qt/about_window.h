@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <string>
 
-#include "board/toolkit.h"
+#include "board/controls.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "windows/main_window.h"
+#include "windows/qt/main_window.h"
 
 #include <QAction>
 #include <QEvent>
@@ -6,60 +6,13 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QWindow>
-#include <algorithm>
-#include <vector>
 
-#include "windows/controls.h"
-#include "windows/toolkit.h"
+#include "windows/qt/units.h"
+#include "windows/qt/widgets.h"
 
 namespace orbilan {
-
-namespace {
-
-// The mouse button and modifier codes the game's handler takes.
-int button_code(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return 1;
-    case Qt::RightButton:
-      return 2;
-    case Qt::MiddleButton:
-      return 4;
-    default:
-      return 0;
-  }
-}
-
-int shift_code(Qt::KeyboardModifiers modifiers) {
-  return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) |
-         (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
-         (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-}
-
-void paint_shape(QPainter& painter, const Shape& shape) {
-  // Drawn in twips; the one-pixel border lies inside the shape's bounds.
-  constexpr double pen = twips_per_pixel;
-  const QRectF inside(shape.Left + pen / 2, shape.Top + pen / 2, shape.Width - pen,
-                      shape.Height - pen);
-  // Square corners: the default bevel join leaves the outer corner pixel
-  // unpainted once the border is wider than one device pixel (HiDPI).
-  painter.setPen(
-      QPen(to_qcolor(shape.BorderColor), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  painter.setBrush(to_qcolor(shape.BackColor));
-  if (shape.outline == Outline::Circle) {
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.drawEllipse(inside);
-  } else {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawRect(inside);
-  }
-}
-
-}  // namespace
 
 void UpToDateDialogs::MsgBox(const std::string& prompt, int style, const std::string& title) {
   window_.refresh();
@@ -70,33 +23,6 @@ std::string UpToDateDialogs::InputBox(const std::string& prompt, const std::stri
                                       const std::string& default_text) {
   window_.refresh();
   return dialogs_.InputBox(prompt, title, default_text);
-}
-
-BoardView::BoardView(Orbilan2Window& window) : QWidget(&window), window_(window) {
-  setObjectName("board");
-  setAccessibleName("Board");
-}
-
-void BoardView::paintEvent(QPaintEvent*) {
-  Orbilan2& game = window_.game();
-  std::vector<const Shape*> shapes;
-  shapes.reserve(200);
-  for (int n = 1; n <= 100; ++n) {
-    if (game.Shape1[n].Visible) shapes.push_back(&game.Shape1[n]);
-    if (game.Shape2[n].Visible) shapes.push_back(&game.Shape2[n]);
-  }
-  std::sort(shapes.begin(), shapes.end(),
-            [](const Shape* a, const Shape* b) { return a->drawing_order < b->drawing_order; });
-  QPainter painter(this);
-  painter.scale(pixels_per_twip, pixels_per_twip);
-  for (const Shape* shape : shapes) paint_shape(painter, *shape);
-}
-
-void BoardView::mousePressEvent(QMouseEvent* event) {
-  const QPointF position = event->position();
-  window_.game().Form_MouseDown(button_code(event->button()), shift_code(event->modifiers()),
-                                to_twips(position.x()), to_twips(position.y()));
-  window_.refresh();
 }
 
 Orbilan2Window::Orbilan2Window(Module1& settings, Dialogs& dialogs, RandomSource& random)

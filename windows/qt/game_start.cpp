@@ -1,8 +1,8 @@
-#include "windows/game_start.h"
+#include "windows/qt/game_start.h"
 
 #include <QGuiApplication>
 
-#include "windows/controls.h"
+#include "windows/qt/widgets.h"
 
 namespace orbilan {
 

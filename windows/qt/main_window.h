@@ -8,8 +8,9 @@
 #include <QMargins>
 #include <QTimer>
 
-#include "board/orbilan2.h"
-#include "windows/forms.h"
+#include "board/main_form.h"
+#include "windows/qt/board_view.h"
+#include "windows/qt/forms.h"
 
 class QAction;
 class QGroupBox;
@@ -19,22 +20,6 @@ class QPushButton;
 namespace orbilan {
 
 class Orbilan2Window;
-
-// The client area below the menu bar: paints the squares and balls and takes
-// the mouse presses over the board.
-class BoardView final : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit BoardView(Orbilan2Window& window);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-
- private:
-  Orbilan2Window& window_;
-};
 
 // The game's boxes, each shown over a window that has caught up with the
 // handler opening it: "Game Over" opens in the middle of a move, and the

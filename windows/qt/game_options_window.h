@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "board/module1.h"
-#include "board/toolkit.h"
+#include "board/controls.h"
+#include "board/settings.h"
 
 class QComboBox;
 class QLineEdit;

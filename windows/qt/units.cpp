@@ -1,4 +1,4 @@
-#include "windows/toolkit.h"
+#include "windows/qt/units.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -16,7 +16,7 @@ float to_twips(double pixels) { return static_cast<float>(pixels * twips_per_pix
 
 QColor to_qcolor(Colour colour) {
   if (is_system_colour(colour)) {
-    if (colour == vbMenuText) return QApplication::palette("QMenu").color(QPalette::WindowText);
+    if (colour == menu_text) return QApplication::palette("QMenu").color(QPalette::WindowText);
     return QApplication::palette().color(QPalette::WindowText);
   }
   return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),

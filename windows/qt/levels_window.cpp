@@ -1,4 +1,4 @@
-#include "windows/levels.h"
+#include "windows/qt/levels_window.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "windows/controls.h"
-#include "windows/toolkit.h"
+#include "windows/qt/units.h"
+#include "windows/qt/widgets.h"
 
 namespace orbilan {
 

@@ -10,7 +10,7 @@
 #include <QString>
 #include <string>
 
-#include "board/toolkit.h"
+#include "board/controls.h"
 
 namespace orbilan {
 

@@ -1,11 +1,11 @@
-#include "windows/how_to_play.h"
+#include "windows/qt/how_to_play_window.h"
 
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
 
-#include "windows/controls.h"
-#include "windows/toolkit.h"
+#include "windows/qt/units.h"
+#include "windows/qt/widgets.h"
 
 namespace orbilan {
 

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "board/module1.h"
+#include "board/settings.h"
 
 namespace orbilan {
 

@@ -6,9 +6,9 @@
 #include <QPointer>
 #include <memory>
 
-#include "board/module1.h"
-#include "windows/main_window.h"
-#include "windows/qt_dialogs.h"
+#include "board/settings.h"
+#include "windows/qt/dialogs.h"
+#include "windows/qt/main_window.h"
 
 namespace orbilan {
 

@@ -1,4 +1,4 @@
-#include "scores/scores_window.h"
+#include "scores/qt/scores_window.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -14,8 +14,8 @@
 
 #include "scores/score_file.h"
 #include "scores/score_order.h"
-#include "windows/controls.h"
-#include "windows/toolkit.h"
+#include "windows/qt/units.h"
+#include "windows/qt/widgets.h"
 
 namespace orbilan {
 

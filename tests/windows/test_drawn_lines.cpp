@@ -9,7 +9,7 @@
 #include "tests/support/game_fixture.h"
 #include "tests/support/rendering.h"
 #include "tests/support/secondary_windows.h"
-#include "windows/main_window.h"
+#include "windows/qt/main_window.h"
 
 using namespace orbilan;
 
@@ -57,4 +57,4 @@ void Rules::fill_their_boxes() {
 }
 
 QTEST_MAIN(Rules)
-#include "test_rules.moc"
+#include "test_drawn_lines.moc"

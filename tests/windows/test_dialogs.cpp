@@ -15,8 +15,8 @@
 
 #include "tests/support/board_play.h"
 #include "tests/support/game_fixture.h"
-#include "windows/main_window.h"
-#include "windows/qt_dialogs.h"
+#include "windows/qt/dialogs.h"
+#include "windows/qt/main_window.h"
 
 using namespace orbilan;
 
@@ -155,4 +155,4 @@ void QtDialogsTest::input_box() {
 }
 
 QTEST_MAIN(QtDialogsTest)
-#include "test_qt_dialogs.moc"
+#include "test_dialogs.moc"

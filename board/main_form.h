@@ -7,9 +7,10 @@
 #include <array>
 #include <cstdint>
 
-#include "board/module1.h"
+#include "board/controls.h"
+#include "board/front_end.h"
 #include "board/random.h"
-#include "board/toolkit.h"
+#include "board/settings.h"
 
 namespace orbilan {
 
@@ -17,8 +18,8 @@ namespace orbilan {
 inline constexpr std::array<Colour, 5> ball_colours = {0, RGB(20, 120, 30), RGB(20, 120, 130),
                                                        RGB(120, 120, 30), RGB(120, 20, 130)};
 
-inline constexpr Colour vbWhite = RGB(255, 255, 255);
-inline constexpr Colour vbBlack = RGB(0, 0, 0);
+inline constexpr Colour white = RGB(255, 255, 255);
+inline constexpr Colour black = RGB(0, 0, 0);
 
 // What a press beside the squares yields from coord.
 inline constexpr std::int16_t beside_the_board = 111;

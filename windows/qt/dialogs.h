@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "board/toolkit.h"
+#include "board/front_end.h"
 
 namespace orbilan {
 

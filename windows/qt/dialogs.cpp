@@ -1,4 +1,4 @@
-#include "windows/qt_dialogs.h"
+#include "windows/qt/dialogs.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
@@ -7,7 +7,8 @@ namespace orbilan {
 
 void QtDialogs::MsgBox(const std::string& prompt, int style, const std::string& title) {
   // The game shows only style 16: a stop icon and one OK button.
-  const QMessageBox::Icon icon = style == vbCritical ? QMessageBox::Critical : QMessageBox::NoIcon;
+  const QMessageBox::Icon icon =
+      style == stop_icon_style ? QMessageBox::Critical : QMessageBox::NoIcon;
   QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(prompt),
                   QMessageBox::Ok, parent_);
   box.setObjectName("MsgBox");

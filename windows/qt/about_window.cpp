@@ -1,11 +1,11 @@
-#include "windows/about.h"
+#include "windows/qt/about_window.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
 
-#include "windows/controls.h"
-#include "windows/toolkit.h"
+#include "windows/qt/units.h"
+#include "windows/qt/widgets.h"
 
 namespace orbilan {
 

@@ -1,4 +1,4 @@
-#include "windows/game_options.h"
+#include "windows/qt/game_options_window.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <array>
 
-#include "windows/controls.h"
-#include "windows/main_window.h"
-#include "windows/toolkit.h"
+#include "windows/qt/main_window.h"
+#include "windows/qt/units.h"
+#include "windows/qt/widgets.h"
 
 namespace orbilan {
 

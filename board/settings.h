@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "board/toolkit.h"
+#include "board/front_end.h"
 
 namespace orbilan {
 

@@ -1,0 +1,33 @@
+#pragma once
+// What the game's rules ask of the front end that shows them: the modal boxes
+// and the opening of secondary windows. The Qt front end implements both with
+// real windows; tests, benchmarks and fuzz targets with scripts.
+
+#include <string>
+
+namespace orbilan {
+
+// Message box styles the game uses.
+inline constexpr int stop_icon_style = 16;  // a stop icon and a single OK button
+
+// The modal boxes. Each call holds its caller until the player closes the box.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual void MsgBox(const std::string& prompt, int style, const std::string& title) = 0;
+  // The text entered, or an empty text when the player cancels.
+  virtual std::string InputBox(const std::string& prompt, const std::string& title,
+                               const std::string& default_text) = 0;
+};
+
+// The secondary windows that the main window's rules open. The opener applies
+// the placement rule and shows the window modeless.
+enum class Form { levels, Game_Options, Scores, how_to_play1, About1 };
+
+class WindowOpener {
+ public:
+  virtual ~WindowOpener() = default;
+  virtual void open(Form form) = 0;
+};
+
+}  // namespace orbilan
