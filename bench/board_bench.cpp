@@ -5,28 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include "board/main_form.h"
+#include "board/null_front_end.h"
 
 namespace orbilan {
 namespace {
 
-class QuietDialogs final : public Dialogs {
- public:
-  void MsgBox(const std::string&, int, const std::string&) override {}
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    return {};
-  }
-};
-
-class NoWindows final : public WindowOpener {
- public:
-  void open(Form) override {}
-};
-
 // The main window's rules, loaded, on the process-wide random source.
 struct Board {
   Module1 settings;
-  QuietDialogs dialogs;
-  NoWindows windows;
+  ScriptedDialogs dialogs;
+  RecordingOpener windows;
   Orbilan2 game{settings, dialogs, process_random(), windows};
 
   Board() { game.Form_Load(); }

@@ -1,0 +1,30 @@
+#include "board/null_front_end.h"
+
+namespace orbilan {
+
+void ScriptedDialogs::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  shown.push_back("MsgBox|" + prompt + "|" + std::to_string(style) + "|" + title);
+  if (while_open) while_open();
+}
+
+std::string ScriptedDialogs::InputBox(const std::string& prompt, const std::string& title,
+                                      const std::string& default_text) {
+  shown.push_back("InputBox|" + prompt + "|" + title + "|" + default_text);
+  if (while_open) while_open();
+  if (answers.empty()) return {};
+  std::string answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+void RecordingOpener::open(Form form) { opened.push_back(form); }
+
+float ScriptedRandom::Rnd() {
+  ++draws;
+  if (values.empty()) return fallback_.Rnd();
+  const float value = values.front();
+  values.pop_front();
+  return value;
+}
+
+}  // namespace orbilan

@@ -1,0 +1,54 @@
+#pragma once
+// The front end without windows: boxes that are recorded and answered from a
+// script, an opener that records which windows were asked for, and a random
+// source that gives scripted values. Tests, benchmarks and fuzz targets run
+// the core on these; the game itself never does.
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/front_end.h"
+#include "board/random.h"
+
+namespace orbilan {
+
+// Records every box in order ("MsgBox|Game Over|16|Game Over",
+// "InputBox|Enter your name:||") and answers input boxes from a script.
+class ScriptedDialogs final : public Dialogs {
+ public:
+  void MsgBox(const std::string& prompt, int style, const std::string& title) override;
+  std::string InputBox(const std::string& prompt, const std::string& title,
+                       const std::string& default_text) override;
+
+  std::vector<std::string> shown;
+  std::deque<std::string> answers;  // what the player types; empty means Cancel
+  // Runs while a box is open, before it is answered (to tick the clock, say).
+  std::function<void()> while_open;
+};
+
+// Records every window the core asks to open, in order.
+class RecordingOpener final : public WindowOpener {
+ public:
+  void open(Form form) override;
+
+  std::vector<Form> opened;
+};
+
+// Gives the values it was told, then, once they are used up, values of its
+// own generator, so that a test never runs dry.
+class ScriptedRandom final : public RandomSource {
+ public:
+  ScriptedRandom() = default;
+  explicit ScriptedRandom(std::vector<float> values) : values(values.begin(), values.end()) {}
+  float Rnd() override;
+
+  std::deque<float> values;
+  int draws = 0;
+
+ private:
+  Mt19937Source fallback_;
+};
+
+}  // namespace orbilan
