@@ -9,6 +9,7 @@ void ScriptedDialogs::MsgBox(const std::string& prompt, int style, const std::st
 
 std::string ScriptedDialogs::InputBox(const std::string& prompt, const std::string& title,
                                       const std::string& default_text) {
+  if (on_input_box) on_input_box(prompt);
   shown.push_back("InputBox|" + prompt + "|" + title + "|" + default_text);
   if (while_open) while_open();
   if (answers.empty()) return {};
