@@ -2,8 +2,8 @@
 
 #include <QTest>
 
-#include "tests/support/game_fixture.h"
-#include "tests/support/twips_press.h"
+#include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/twips_press.h"
 #include "windows/qt/main_window.h"
 
 using namespace orbilan;
