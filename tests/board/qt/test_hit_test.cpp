@@ -1,7 +1,9 @@
-// The hit test, through real mouse presses on the board at pixel positions.
+// The hit test, through real mouse presses on the board at pixel positions
+// (the handler alone: tests/board/test_hit_test.cpp).
 
 #include <QTest>
 
+#include "tests/board/hit_test_table.h"
 #include "tests/support/qt/game_fixture.h"
 #include "tests/support/qt/twips_press.h"
 #include "windows/qt/main_window.h"
@@ -15,37 +17,11 @@ class HitTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void press_yields_cell_data();
+  void press_yields_cell_data() { hit_test_rows(); }
   void press_yields_cell();
   void every_button_and_modifier_plays_alike_data();
   void every_button_and_modifier_plays_alike();
 };
-
-void HitTest::press_yields_cell_data() {
-  QTest::addColumn<float>("x");
-  QTest::addColumn<float>("y");
-  QTest::addColumn<int>("cell");
-  QTest::newRow("inside the first square") << 500.f << 500.f << 1;
-  QTest::newRow("inside the last square") << 5440.f << 5440.f << 100;
-  QTest::newRow("column 2, row 4") << 1000.f << 2000.f << 32;
-  QTest::newRow("just inside the first square") << 496.f << 496.f << 1;
-  QTest::newRow("just left of the line x = 990") << 989.f << 2000.f << 31;
-  QTest::newRow("just right of the line x = 990") << 991.f << 2000.f << 32;
-  QTest::newRow("on a vertical line") << 990.f << 2000.f << 111;
-  QTest::newRow("on a horizontal line") << 1000.f << 1980.f << 111;
-  QTest::newRow("on the top-left corner") << 495.f << 495.f << 111;
-  QTest::newRow("on the right edge") << 5445.f << 2000.f << 111;
-  QTest::newRow("on the bottom edge") << 2000.f << 5445.f << 111;
-  QTest::newRow("left of the board") << 300.f << 2000.f << 111;
-  QTest::newRow("above the board") << 2000.f << 494.f << 111;
-  QTest::newRow("right of the board") << 5446.f << 2000.f << 111;
-  QTest::newRow("below the board") << 2000.f << 5460.f << 111;
-  // Square 45 spans 2475..2970 both ways; its ball's circle leaves the corners.
-  QTest::newRow("top-left corner of square 45") << 2480.f << 2480.f << 45;
-  QTest::newRow("top-right corner of square 45") << 2965.f << 2480.f << 45;
-  QTest::newRow("bottom-left corner of square 45") << 2480.f << 2965.f << 45;
-  QTest::newRow("bottom-right corner of square 45") << 2965.f << 2965.f << 45;
-}
 
 // The same point on an empty board and on a board with a ball on every
 // square: balls take no input, and a press on one selects it.

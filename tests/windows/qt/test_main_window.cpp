@@ -104,7 +104,8 @@ void MainWindow::a_resize_changes_nothing() {
   Orbilan2Window& window = *fixture.window;
   const QRect frame = window.findChild<QGroupBox*>("Frame1")->geometry();
   window.resize(640, 520);
-  QTest::qWait(20);
+  // The window system's answer to the resize, and the layout it sets off.
+  QApplication::processEvents();
   QCOMPARE(window.size(), QSize(640, 520));
   QCOMPARE(window.findChild<QGroupBox*>("Frame1")->geometry(), frame);
 }
