@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QVariant>
 
+#include "board/main_form.h"
+#include "board/settings.h"
 #include "tests/support/board_play.h"
 
 namespace orbilan {
@@ -100,6 +102,34 @@ inline void line_check_rows() {
       << board_of({{3, "...1....3."}}) << 32767;
   QTest::newRow("score stays at 32767") << board_of({{4, "22222.2222"}, {10, ".........2"}}) << 100
                                         << 36 << four << 32767 << board_of({}) << 32767;
+}
+
+// One row of the table, fetched inside the test function it feeds.
+struct LineCheckCase {
+  QStringList before;
+  int from = 0;
+  int to = 0;
+  QStringList after;
+  int score = 0;
+};
+
+// Fetches the row and sets the game up for its move: no new balls that turn,
+// the row's threshold and score before, and a caption the line check must
+// replace.
+inline LineCheckCase arrange_line_check(Orbilan2& game, Module1& settings) {
+  QFETCH(QStringList, before);
+  QFETCH(int, from);
+  QFETCH(int, to);
+  QFETCH(QVariant, threshold);
+  QFETCH(int, start);
+  QFETCH(QStringList, after);
+  QFETCH(int, score);
+  settings.circles_to_delete = setting_of(threshold);
+  game.turn_balls = 0;
+  game.score = static_cast<std::int16_t>(start);
+  game.Label1.Caption = "stale";
+  set_board(game, before);
+  return {before, from, to, after, score};
 }
 
 }  // namespace orbilan

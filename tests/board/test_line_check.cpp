@@ -19,27 +19,15 @@ class LineCheck : public QObject {
 };
 
 void LineCheck::move_completes() {
-  QFETCH(QStringList, before);
-  QFETCH(int, from);
-  QFETCH(int, to);
-  QFETCH(QVariant, threshold);
-  QFETCH(int, start);
-  QFETCH(QStringList, after);
-  QFETCH(int, score);
-
   CoreGame core;
   Orbilan2& game = core.game();
-  core.settings.circles_to_delete = setting_of(threshold);
-  game.turn_balls = 0;
-  game.score = static_cast<std::int16_t>(start);
-  game.Label1.Caption = "stale";
-  set_board(game, before);
+  const LineCheckCase row = arrange_line_check(game, core.settings);
 
-  move(game, from, to);
+  move(game, row.from, row.to);
 
-  QCOMPARE(board_text(game), after);
-  QCOMPARE(game.score, score);
-  QCOMPARE(game.Label1.Caption, "Score: " + std::to_string(score));
+  QCOMPARE(board_text(game), row.after);
+  QCOMPARE(game.score, row.score);
+  QCOMPARE(game.Label1.Caption, "Score: " + std::to_string(row.score));
   QCOMPARE(core.random.draws, 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "tests/board/load_table.h"
 #include "tests/support/board_play.h"
 #include "tests/support/core_game.h"
 
@@ -26,7 +27,7 @@ class Load : public QObject {
  private slots:
   void board_after_load();
   void state_after_load();
-  void activation_reads_the_setting_data();
+  void activation_reads_the_setting_data() { activation_rows(); }
   void activation_reads_the_setting();
   void count_holds_between_activations();
 };
@@ -63,15 +64,6 @@ void Load::state_after_load() {
   QCOMPARE(game.Timer1.Interval, 1000);
   QCOMPARE(game.Label1.Caption, "Score: 0");
   QCOMPARE(game.Label2.Caption, "Time: 00:00");
-}
-
-void Load::activation_reads_the_setting_data() {
-  QTest::addColumn<QVariant>("stored");  // a number, or a text from Options
-  QTest::addColumn<int>("turn_balls");
-  QTest::newRow("the number 3") << QVariant(3) << 3;
-  QTest::newRow("the text 3.5") << QVariant("3.5") << 4;
-  QTest::newRow("the text 2.5") << QVariant("2.5") << 2;
-  QTest::newRow("the text 7.0") << QVariant("7.0") << 7;
 }
 
 void Load::activation_reads_the_setting() {

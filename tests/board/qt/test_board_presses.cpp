@@ -33,26 +33,14 @@ class BoardPresses : public QObject {
 };
 
 void BoardPresses::line_check() {
-  QFETCH(QStringList, before);
-  QFETCH(int, from);
-  QFETCH(int, to);
-  QFETCH(QVariant, threshold);
-  QFETCH(int, start);
-  QFETCH(QStringList, after);
-  QFETCH(int, score);
-
   GameFixture fixture;
   Orbilan2& game = fixture.game();
-  fixture.settings.circles_to_delete = setting_of(threshold);
-  game.turn_balls = 0;
-  game.score = static_cast<std::int16_t>(start);
-  game.Label1.Caption = "stale";
-  set_board(game, before);
+  const LineCheckCase row = arrange_line_check(game, fixture.settings);
 
-  move(*fixture.window, from, to);
+  move(*fixture.window, row.from, row.to);
 
-  QCOMPARE(board_text(game), after);
-  QCOMPARE(game.score, score);
+  QCOMPARE(board_text(game), row.after);
+  QCOMPARE(game.score, row.score);
   QCOMPARE(score_label(fixture), to_display(game.Label1.Caption));
   QCOMPARE(fixture.random.draws, 0);
 }

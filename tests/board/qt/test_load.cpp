@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/board/load_table.h"
 #include "tests/support/board_play.h"
 #include "tests/support/qt/game_fixture.h"
 #include "windows/qt/main_window.h"
@@ -33,7 +34,7 @@ class Load : public QObject {
  private slots:
   void board_after_load();
   void widgets_after_load();
-  void activation_reads_the_setting_data();
+  void activation_reads_the_setting_data() { activation_rows(); }
   void activation_reads_the_setting();
 };
 
@@ -50,15 +51,6 @@ void Load::widgets_after_load() {
   QVERIFY(!fixture.window->timer()->isActive());
   QCOMPARE(fixture.window->findChild<QLabel*>("Label1")->text(), "Score: 0");
   QCOMPARE(fixture.window->findChild<QLabel*>("Label2")->text(), "Time: 00:00");
-}
-
-void Load::activation_reads_the_setting_data() {
-  QTest::addColumn<QVariant>("stored");  // a number, or a text from Options
-  QTest::addColumn<int>("turn_balls");
-  QTest::newRow("the number 3") << QVariant(3) << 3;
-  QTest::newRow("the text 3.5") << QVariant("3.5") << 4;
-  QTest::newRow("the text 2.5") << QVariant("2.5") << 2;
-  QTest::newRow("the text 7.0") << QVariant("7.0") << 7;
 }
 
 void Load::activation_reads_the_setting() {

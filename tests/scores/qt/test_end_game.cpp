@@ -277,30 +277,22 @@ void EndGame::asks_through_the_real_input_box() {
   delete window;
 }
 
+// On a full disk End Game leaves a fragment; the Scores window it opens lists
+// the whole records only (the boxes and the bytes:
+// tests/scores/test_score_faults.cpp).
 void EndGame::end_game_on_a_full_disk_claims_nothing() {
-  const QByteArray three_records = bytes_of(
-      {score_record("Ann", 120, 3, 7), score_record("Bob", 50), score_record("Cy", 300, 12, 30)});
-  write_score_file(three_records);
+  write_score_file(bytes_of({score_record("Ann", 120, 3, 7), score_record("Bob", 50)}));
   GameFixture fixture;
-  fixture.dialogs.answers = {"Dee", "Eve"};
+  fixture.dialogs.answers = {"Dee"};
   fixture.game().score = 70;
   {
     FaultyDisk disk(Faults{.disk_space = 10});
     ScopedFileCalls on_faulty_disk(disk);
-    QTest::mouseClick(fixture.window->Command2, Qt::LeftButton);
+    end_game(fixture);
   }
   QCOMPARE(fixture.dialogs.shown, (std::vector<std::string>{name_box, error_box}));
-  QCOMPARE(score_file_bytes(), three_records + bytes_of(score_record("Dee", 70)).left(10));
-  // The Scores window lists the whole records only.
-  auto* scores = fixture.window->forms().find(Form::Scores);
-  QVERIFY(scores);
-  const QString names = scores->findChild<QLabel*>("Label1")->text();
+  const QString names = scores_window(fixture)->findChild<QLabel*>("Label1")->text();
   QVERIFY2(names.contains("Ann") && !names.contains("Dee"), qPrintable(names));
-
-  // The next game's save replaces the fragment and says nothing.
-  QTest::mouseClick(fixture.window->Command2, Qt::LeftButton);
-  QCOMPARE(fixture.dialogs.shown, (std::vector<std::string>{name_box, error_box, name_box}));
-  QCOMPARE(score_file_bytes(), three_records + bytes_of(score_record("Eve", 0)));
 }
 
 QTEST_MAIN(EndGame)
