@@ -18,7 +18,10 @@ std::string ScriptedDialogs::InputBox(const std::string& prompt, const std::stri
   return answer;
 }
 
-void RecordingOpener::open(Form form) { opened.push_back(form); }
+void RecordingOpener::open(Form form) {
+  opened.push_back(form);
+  if (on_open) on_open(form);
+}
 
 float ScriptedRandom::Rnd() {
   ++draws;

@@ -37,6 +37,9 @@ class RecordingOpener final : public WindowOpener {
   void open(Form form) override;
 
   std::vector<Form> opened;
+  // Runs as each window is asked for, after it is recorded (to look at what
+  // the core has done by then, say).
+  std::function<void(Form form)> on_open;
 };
 
 // Gives the values it was told, then, once they are used up, values of its

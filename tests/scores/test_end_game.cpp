@@ -79,28 +79,17 @@ void EndGame::records_the_name_as_typed() {
 }
 
 void EndGame::writes_nothing_for_no_name() {
-  // The game's own handler, with an opener that looks for the file when the
-  // Scores window is to open: End Game itself has not made it.
-  struct Opener final : WindowOpener {
-    void open(Form form) override {
-      opened.push_back(form);
-      file_there = QFile::exists(score_file_name);
-    }
-    std::vector<Form> opened;
-    bool file_there = true;
-  };
+  // The opener looks for the file when the Scores window is to open: End
+  // Game itself has not made it.
   for (const std::string answer : {"", "   "}) {
-    Module1 settings;
-    ScriptedDialogs dialogs;
-    ScriptedRandom random;
-    Opener opener;
-    Orbilan2 game(settings, dialogs, random, opener);
-    game.Form_Load();
-    dialogs.answers = {answer};
-    game.Command2_Click();
-    QCOMPARE(dialogs.shown, std::vector<std::string>{name_box});
-    QCOMPARE(opener.opened, std::vector<Form>{Form::Scores});
-    QVERIFY(!opener.file_there);
+    CoreGame core;
+    bool file_there = true;
+    core.opener.on_open = [&](Form) { file_there = QFile::exists(score_file_name); };
+    core.dialogs.answers = {answer};
+    core.game().Command2_Click();
+    QCOMPARE(core.dialogs.shown, std::vector<std::string>{name_box});
+    QCOMPARE(core.opener.opened, std::vector<Form>{Form::Scores});
+    QVERIFY(!file_there);
   }
 }
 
