@@ -1,10 +1,12 @@
 #include "windows/qt/board_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <vector>
 
+#include "windows/qt/board_accessible.h"
 #include "windows/qt/main_window.h"
 #include "windows/qt/units.h"
 
@@ -56,6 +58,16 @@ void paint_shape(QPainter& painter, const Shape& shape) {
 BoardView::BoardView(Orbilan2Window& window) : QWidget(&window), window_(window) {
   setObjectName("board");
   setAccessibleName("Board");
+  // Reached by Tab only: a mouse press leaves the focus where it was.
+  setFocusPolicy(Qt::TabFocus);
+  install_board_accessibility();
+}
+
+Orbilan2& BoardView::game() const { return window_.game(); }
+
+QRect BoardView::square_rect(int cell) const {
+  const Shape& square = window_.game().Shape1[cell];
+  return to_pixels(square.Left, square.Top, square.Width, square.Height);
 }
 
 void BoardView::paintEvent(QPaintEvent*) {
@@ -71,12 +83,21 @@ void BoardView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.scale(pixels_per_twip, pixels_per_twip);
   for (const Shape* shape : shapes) paint_shape(painter, *shape);
+  paint_keyboard_cursor(painter);
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
   const QPointF position = event->position();
   window_.game().Form_MouseDown(button_code(event->button()), shift_code(event->modifiers()),
                                 to_twips(position.x()), to_twips(position.y()));
+  // The cursor follows the mouse to the pressed square, and hides: the
+  // player is using the mouse now.
+  const std::int16_t old_cell = cursor_.cell();
+  const bool was_shown = cursor_shown();
+  cursor_.place(window_.game().clicked_cell);
+  keyboard_in_use_ = false;
+  if (was_shown) update(square_rect(old_cell));
+  if (cursor_.cell() != old_cell && hasFocus()) announce_cursor();
   window_.refresh();
 }
 

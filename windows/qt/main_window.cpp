@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "windows/qt/board_accessible.h"
 #include "windows/qt/units.h"
 #include "windows/qt/widgets.h"
 
@@ -68,6 +69,9 @@ void Orbilan2Window::build_frame() {
     game_.Command2_Click();
     refresh();
   });
+  // Tab goes New Game, End Game, the board, and round again.
+  setTabOrder(Command1, Command2);
+  setTabOrder(Command2, board_);
 
   Frame1 = add_frame(board_, "Frame1", QString(), 5520, 480, 1335, 3375);
   // Both labels reach to the frame's right border, so that the highest score
@@ -147,6 +151,7 @@ void Orbilan2Window::refresh() {
   refresh_labels();
   sync_timer();
   board_->update();
+  announce_board_changes(*board_);
 }
 
 void Orbilan2Window::refresh_labels() {
