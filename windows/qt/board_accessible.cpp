@@ -47,9 +47,7 @@ class BoardCell final : public QAccessibleInterface, public QAccessibleTableCell
 
   bool isValid() const override { return !board_.isNull(); }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override {
-    return board_ ? board_->window()->windowHandle() : nullptr;
-  }
+  QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override {
     return QAccessible::queryAccessibleInterface(board_.data());

@@ -69,9 +69,10 @@ void Orbilan2Window::build_frame() {
     game_.Command2_Click();
     refresh();
   });
-  // Tab goes New Game, End Game, the board, and round again.
-  setTabOrder(Command1, Command2);
-  setTabOrder(Command2, board_);
+  // Tab goes New Game, End Game, the board (the buttons' parent, which comes
+  // before them in the focus chain), and round again. The focus starts on
+  // New Game, as it did before the board took the keyboard.
+  Command1->setFocus();
 
   Frame1 = add_frame(board_, "Frame1", QString(), 5520, 480, 1335, 3375);
   // Both labels reach to the frame's right border, so that the highest score
