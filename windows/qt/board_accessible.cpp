@@ -250,12 +250,18 @@ BoardTable* table_of(BoardView& board) {
 
 }  // namespace
 
-void install_board_accessibility() {
+void install_board_accessibility(BoardView& board) {
   static const bool installed = [] {
     QAccessible::installFactory(board_factory);
     return true;
   }();
   (void)installed;
+  // While the board was being made it was a plain widget still, and a screen
+  // reader that listens may have been given a plain widget's view of it
+  // then; that view makes way for the table.
+  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&board);
+  if (view && !dynamic_cast<BoardTable*>(view))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(view));
 }
 
 void announce_board_changes(BoardView& board) {

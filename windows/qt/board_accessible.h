@@ -11,8 +11,9 @@ namespace orbilan {
 
 class BoardView;
 
-// Makes every board known to screen readers as that table (once per process).
-void install_board_accessibility();
+// Makes the board known to screen readers as that table; called once the
+// board is made.
+void install_board_accessibility(BoardView& board);
 
 // Tells what changed on the board since it was last told: each square whose
 // contents changed, the table's changed range, and a selection that moved.

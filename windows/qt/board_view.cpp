@@ -56,12 +56,11 @@ void paint_shape(QPainter& painter, const Shape& shape) {
 }  // namespace
 
 BoardView::BoardView(Orbilan2Window& window) : QWidget(&window), window_(window) {
-  // Before anything makes a screen reader's view of it (naming it does).
-  install_board_accessibility();
   setObjectName("board");
   setAccessibleName("Board");
   // Reached by Tab only: a mouse press leaves the focus where it was.
   setFocusPolicy(Qt::TabFocus);
+  install_board_accessibility(*this);
 }
 
 Orbilan2& BoardView::game() const { return window_.game(); }
