@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 
 #include "scores/qt/scores_window.h"
 #include "tests/support/board_play.h"
@@ -51,15 +52,19 @@ void tab_to_board(GameFixture& fixture) {
   QCOMPARE(QApplication::focusWidget(), fixture.window->board());
 }
 
-// The cursor walks to a cell with the arrow keys.
+// The cursor walks to a cell with the arrow keys, across the columns first,
+// then along the column.
 void walk_to(GameFixture& fixture, int cell) {
   const KeyboardCursor& cursor = fixture.window->board()->cursor();
   const int column = (cell - 1) % 10 + 1;
   const int row = (cell - 1) / 10 + 1;
-  while (cursor.column() < column) key(fixture.window, Qt::Key_Right);
-  while (cursor.column() > column) key(fixture.window, Qt::Key_Left);
-  while (cursor.row() < row) key(fixture.window, Qt::Key_Down);
-  while (cursor.row() > row) key(fixture.window, Qt::Key_Up);
+  const int columns = column - cursor.column();
+  const int rows = row - cursor.row();
+  for (int k = 0; k < std::abs(columns); ++k)
+    key(fixture.window, columns > 0 ? Qt::Key_Right : Qt::Key_Left);
+  for (int k = 0; k < std::abs(rows); ++k)
+    key(fixture.window, rows > 0 ? Qt::Key_Down : Qt::Key_Up);
+  QCOMPARE(cursor.cell(), cell);
 }
 
 // Everything a press can change, to compare a key press with a mouse press.
@@ -220,6 +225,7 @@ void KeyboardPlay::a_key_press_is_a_left_press_at_the_squares_centre() {
   for (const int cell : cells) {
     press(*mouse.window, centre_of(cell));
     walk_to(keyboard, cell);
+    if (QTest::currentTestFailed()) return;
     QTest::keyClick(keyboard.window->windowHandle(), static_cast<Qt::Key>(key),
                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(outcome(keyboard), outcome(mouse));
