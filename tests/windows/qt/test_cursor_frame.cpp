@@ -8,8 +8,9 @@
 #include <QWindow>
 #include <cmath>
 
-#include "tests/support/game_fixture.h"
-#include "tests/support/rendering.h"
+#include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/keyboard.h"
+#include "tests/support/qt/rendering.h"
 #include "windows/qt/main_window.h"
 
 using namespace orbilan;
@@ -44,8 +45,6 @@ bool in_ring(const QPoint& p, const QRect& square, int ratio) {
 QImage squares_of(BoardView& board, int ratio) {
   return render_at(board, ratio).copy(33 * ratio, 33 * ratio, 330 * ratio, 330 * ratio);
 }
-
-void key(QWidget* window, Qt::Key key) { QTest::keyClick(window->windowHandle(), key); }
 
 }  // namespace
 
@@ -146,7 +145,7 @@ void CursorFrame::absent_until_a_key_is_pressed() {
   QFETCH(int, ratio);
   GameFixture fixture;
   set_board(fixture.game(), {"1234", "", "", "", "....4321"});
-  press(*fixture.window, centre_of(3));
+  press(*fixture.window, centre_of(fixture.game(), 3));
   fixture.window->refresh();
   BoardView* board = fixture.window->board();
   const QImage untouched = squares_of(*board, ratio);
@@ -160,7 +159,7 @@ void CursorFrame::absent_until_a_key_is_pressed() {
   // A key shows the frame; a mouse press hides it again.
   key(fixture.window, Qt::Key_Right);
   QVERIFY(squares_of(*board, ratio) != untouched);
-  press(*fixture.window, centre_of(3));
+  press(*fixture.window, centre_of(fixture.game(), 3));
   QCOMPARE(squares_of(*board, ratio), untouched);
   // Leaving by Tab takes the frame along.
   key(fixture.window, Qt::Key_Right);

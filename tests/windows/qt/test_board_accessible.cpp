@@ -11,15 +11,14 @@
 #include <QWindow>
 
 #include "tests/support/board_play.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/keyboard.h"
 #include "windows/qt/board_accessible.h"
 #include "windows/qt/main_window.h"
 
 using namespace orbilan;
 
 namespace {
-
-void key(QWidget* window, Qt::Key key) { QTest::keyClick(window->windowHandle(), key); }
 
 // The board in focus, reached by Tab from New Game, the cursor on `cell`
 // (put there by a mouse press, so that nothing is pressed by a key).
@@ -174,7 +173,8 @@ void BoardAccessible::a_table_of_100_cells_that_match_the_board_after_a_move() {
     QCOMPARE(child->text(QAccessible::Description),
              QString("row %1, column %2").arg(row + 1).arg(column + 1));
     // It lies over its square on the screen, and is found there.
-    const QPoint middle = fixture.window->board()->mapToGlobal(centre_of(row * 10 + column + 1));
+    const QPoint middle =
+        fixture.window->board()->mapToGlobal(centre_of(fixture.game(), row * 10 + column + 1));
     QVERIFY(child->rect().contains(middle));
     QCOMPARE(table->childAt(middle.x(), middle.y()), child);
   }
@@ -258,7 +258,7 @@ void BoardAccessible::events_tell_focus_selection_and_changed_squares() {
                                            "name 10,2 purple ball", "table rows 1-10, columns 1-10",
                                            "state 2,2 empty", "unselected 2,2 empty"}));
   // The mouse is heard as well.
-  press(*fixture.window, centre_of(3));
+  press(*fixture.window, centre_of(fixture.game(), 3));
   QCOMPARE(recording.taken(),
            QStringList({"focus 1,3 teal ball, selected", "name 1,3 teal ball, selected",
                         "table rows 1-1, columns 1-10", "state 1,3 teal ball, selected",

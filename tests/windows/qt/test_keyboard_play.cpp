@@ -17,40 +17,16 @@
 
 #include "scores/qt/scores_window.h"
 #include "tests/support/board_play.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/keyboard.h"
+#include "tests/support/qt/secondary_windows.h"
 #include "tests/support/score_files.h"
-#include "tests/support/secondary_windows.h"
 #include "windows/qt/dialogs.h"
 #include "windows/qt/main_window.h"
 
 using namespace orbilan;
 
 namespace {
-
-// A key pressed and released in that window.
-void key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::keyClick(window->windowHandle(), key, modifiers);
-}
-
-void keys(QWidget* window, std::initializer_list<Qt::Key> sequence) {
-  for (const Qt::Key k : sequence) key(window, k);
-}
-
-// The window is the one the player is in, as a window manager makes it when
-// the window above it closes.
-bool activate(QWidget* window) {
-  window->activateWindow();
-  return QTest::qWaitForWindowActive(window);
-}
-
-// The board in focus, reached the way a player reaches it: Tab, Tab from
-// New Game.
-void tab_to_board(GameFixture& fixture) {
-  QVERIFY(activate(fixture.window));
-  QCOMPARE(QApplication::focusWidget(), fixture.window->Command1);
-  keys(fixture.window, {Qt::Key_Tab, Qt::Key_Tab});
-  QCOMPARE(QApplication::focusWidget(), fixture.window->board());
-}
 
 // The cursor walks to a cell with the arrow keys, across the columns first,
 // then along the column.
@@ -173,7 +149,7 @@ void KeyboardPlay::arrows_move_the_cursor_and_stop_at_the_edges() {
   QFETCH(QString, arrows);
   QFETCH(int, end);
   GameFixture fixture;
-  press(*fixture.window, centre_of(start));
+  press(*fixture.window, centre_of(fixture.game(), start));
   tab_to_board(fixture);
   QCOMPARE(fixture.window->board()->cursor().cell(), start);
   const QStringList before = board_text(fixture.game());
@@ -223,7 +199,7 @@ void KeyboardPlay::a_key_press_is_a_left_press_at_the_squares_centre() {
   }
   tab_to_board(keyboard);
   for (const int cell : cells) {
-    press(*mouse.window, centre_of(cell));
+    press(*mouse.window, centre_of(mouse.game(), cell));
     walk_to(keyboard, cell);
     if (QTest::currentTestFailed()) return;
     QTest::keyClick(keyboard.window->windowHandle(), static_cast<Qt::Key>(key),
@@ -263,7 +239,7 @@ void KeyboardPlay::a_mouse_press_carries_the_cursor_and_hides_it() {
   tab_to_board(fixture);
   BoardView* board = fixture.window->board();
   QVERIFY(board->cursor_shown());
-  press(*fixture.window, centre_of(57));
+  press(*fixture.window, centre_of(fixture.game(), 57));
   QCOMPARE(board->cursor().cell(), 57);
   QVERIFY(!board->cursor_shown());
   QCOMPARE(QApplication::focusWidget(), board);
@@ -276,7 +252,7 @@ void KeyboardPlay::a_mouse_press_carries_the_cursor_and_hides_it() {
   QCOMPARE(board->cursor().cell(), 58);
   // Without the focus the mouse does not give it the board.
   key(fixture.window, Qt::Key_Tab);
-  press(*fixture.window, centre_of(12));
+  press(*fixture.window, centre_of(fixture.game(), 12));
   QCOMPARE(QApplication::focusWidget(), fixture.window->Command1);
   QCOMPARE(board->cursor().cell(), 12);
   QVERIFY(!board->cursor_shown());
