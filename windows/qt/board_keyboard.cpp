@@ -35,13 +35,13 @@ void paint_dashes(QPainter& painter, const QRect& side, bool across) {
 
 }  // namespace
 
-void BoardView::paint_keyboard_cursor(QPainter& painter) const {
+void BoardView::paint_keyboard_cursor(QPainter& painter) {
+  cursor_square_ = square_rect(cursor_.cell());
   if (!cursor_shown()) return;
   painter.save();
   painter.resetTransform();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  const QRect frame =
-      square_rect(cursor_.cell()).adjusted(frame_inset, frame_inset, -frame_inset, -frame_inset);
+  const QRect frame = cursor_square_.adjusted(frame_inset, frame_inset, -frame_inset, -frame_inset);
   const QRect top(frame.left(), frame.top(), frame.width(), frame_thickness);
   const QRect bottom(frame.left(), frame.bottom() - frame_thickness + 1, frame.width(),
                      frame_thickness);
@@ -106,10 +106,10 @@ void BoardView::move_cursor(int columns, int rows) {
 
 void BoardView::focusInEvent(QFocusEvent* event) {
   // Tab is a key too: the player arriving by it sees where the cursor is.
-  // Only the cursor's square changes; the rest of the board stays as it is.
   if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
     keyboard_in_use_ = true;
-  update(square_rect(cursor_.cell()));
+  // Only the cursor's square changes; the rest of the board stays as it is.
+  update(cursor_square_);
   // The board's own focus is told after this event; the cursor's square is
   // told after that.
   QMetaObject::invokeMethod(this, &BoardView::announce_cursor, Qt::QueuedConnection);
@@ -117,7 +117,7 @@ void BoardView::focusInEvent(QFocusEvent* event) {
 
 void BoardView::focusOutEvent(QFocusEvent*) {
   // Only the cursor's square changes; the rest of the board stays as it is.
-  update(square_rect(cursor_.cell()));
+  update(cursor_square_);
 }
 
 void BoardView::announce_cursor() { announce_cursor_square(*this); }

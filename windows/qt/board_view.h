@@ -35,7 +35,7 @@ class BoardView final : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  void paint_keyboard_cursor(QPainter& painter) const;
+  void paint_keyboard_cursor(QPainter& painter);
   void move_cursor(int columns, int rows);
   // Tells a screen reader which square the cursor is on, once the focus
   // change that may have caused it has been told.
@@ -44,6 +44,10 @@ class BoardView final : public QWidget {
   Orbilan2Window& window_;
   KeyboardCursor cursor_;
   bool keyboard_in_use_ = false;
+  // The cursor's square as the last paint found it. A change of focus
+  // repaints it from here, without asking the game: the focus also moves
+  // while the main window is being taken down, when the game is gone.
+  QRect cursor_square_;
 };
 
 }  // namespace orbilan
