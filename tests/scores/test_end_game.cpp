@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "scores/qt/scores_window.h"
 #include "tests/support/game_fixture.h"
@@ -306,7 +307,7 @@ void EndGame::asks_through_the_real_input_box() {
   window->show();
   QVERIFY(QTest::qWaitForWindowExposed(window));
 
-  QString prompt, title, default_text;
+  QString prompt, title, system_title, default_text;
   bool answered = false;
   // Types into the box once it is up; its own event loop runs the timer.
   QTimer typist;
@@ -315,6 +316,7 @@ void EndGame::asks_through_the_real_input_box() {
     if (!box || answered) return;
     prompt = box->labelText();
     title = box->windowTitle();
+    system_title = box->windowHandle()->title();
     default_text = box->textValue();
     QLineEdit* line = box->findChild<QLineEdit*>();
     QTest::keyClicks(line, "  Ann");
@@ -328,6 +330,8 @@ void EndGame::asks_through_the_real_input_box() {
   QVERIFY(answered);
   QCOMPARE(prompt, QString("Enter your name:"));
   QCOMPARE(title, QString());
+  // An empty title would reach the window system as the program's name.
+  QCOMPARE(system_title, QString(" "));
   QCOMPARE(default_text, QString());
   QCOMPARE(score_file_bytes(), bytes_of(score_record("  Ann", 0)));
   delete window;
