@@ -1,5 +1,6 @@
 #include "windows/qt/dialogs.h"
 
+#include <QEvent>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QWindow>
@@ -11,11 +12,24 @@ namespace {
 // Qt hands the window system an empty title as the program's name (X11's
 // WM_NAME and _NET_WM_NAME, the title on Wayland), and a window manager then
 // shows that name in the box's title bar. A box whose title is empty carries
-// one blank there instead; its own title stays empty.
+// one blank there instead; its own title stays empty. The blank is set when
+// the box is shown: Qt has made the box's window by then and not yet mapped
+// it.
+class BlankSystemTitle final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (QWindow* window = static_cast<QWidget*>(watched)->windowHandle())
+        window->setTitle(QStringLiteral(" "));
+    return false;
+  }
+};
+
 void keep_untitled(QWidget& box) {
-  if (!box.windowTitle().isEmpty()) return;
-  box.winId();  // creates the box's window, so that its title can be set
-  box.windowHandle()->setTitle(QStringLiteral(" "));
+  if (box.windowTitle().isEmpty()) box.installEventFilter(new BlankSystemTitle(&box));
 }
 
 }  // namespace
