@@ -47,6 +47,13 @@ struct Away {
   QLineEdit other;
 };
 
+// One ball on the board, in cell 1, and selected; no run ever vanishes.
+void select_a_lone_ball(GameFixture& fixture) {
+  fixture.settings.circles_to_delete = std::int16_t{11};
+  set_board(fixture.game(), {"1"});
+  press(*fixture.window, centre_of(1));
+}
+
 void activate(Orbilan2Window& window) {
   window.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -174,9 +181,7 @@ void Load::returning_press_reads_the_setting_first() {
   GameFixture fixture;
   Orbilan2Window& window = *fixture.window;
   Orbilan2& game = fixture.game();
-  fixture.settings.circles_to_delete = std::int16_t{11};
-  set_board(game, {"1"});
-  press(window, centre_of(1));
+  select_a_lone_ball(fixture);
   {
     const Away away(fixture);
     fixture.settings.circles_on_turn = std::string("1.0");
@@ -220,9 +225,7 @@ void Load::one_reading_for_each_return() {
   GameFixture fixture;
   Orbilan2Window& window = *fixture.window;
   Orbilan2& game = fixture.game();
-  fixture.settings.circles_to_delete = std::int16_t{11};
-  set_board(game, {"1"});
-  press(window, centre_of(1));
+  select_a_lone_ball(fixture);
   {
     Away away(fixture);
     fixture.settings.circles_on_turn = std::int16_t{1};
