@@ -78,11 +78,13 @@ struct Module1 {
 enum class OptionsBox { Text1, Text2 };
 
 // The Options window's Ok for one box. The typed text passes when it reads as
-// a number x whose whole part n = floor(x), taken from the digits, lies in the box's range (1..20
-// for Text1, 3..6 for Text2); the setting then becomes the text exactly as typed. A text that is no
-// number at all (empty, letters, too large) fails like a number out of range: the "ERROR!" box, and
-// the setting keeps its value and kind. So a stored text always reads back as a number in range.
-// Returns what the box shows afterwards: the typed text, or the setting again.
+// a number x whose whole part n = floor(x), taken from the digits, lies in
+// the box's range (1..20 for Text1, 3..6 for Text2); the setting then becomes
+// the text exactly as typed. A text that is no number at all (empty, letters,
+// too large) fails like a number out of range: the "ERROR!" box, and the
+// setting keeps its value and kind. So a stored text always reads back as a
+// number in range. Returns what the box shows afterwards: the typed text, or
+// the setting again.
 std::string store_option(Module1& settings, Dialogs& dialogs, OptionsBox box,
                          const std::string& typed);
 

@@ -15,25 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "board/null_front_end.h"
 #include "board/settings.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
 
 using namespace orbilan;
-
-class RecordedBoxes : public Dialogs {
- public:
-  void MsgBox(const std::string&, int style, const std::string& title) override {
-    shown.push_back(title + "|" + std::to_string(style));
-  }
-  // No setting asks for a text of its own.
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    fuzz_check_failed("no input box while storing a setting", __FILE__, __LINE__);
-  }
-
-  std::vector<std::string> shown;
-};
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t");
@@ -69,9 +57,8 @@ std::optional<Decimal> decimal_of(const std::string& text) {
   if (!all_digits(number.whole) || !all_digits(number.fraction) ||
       number.whole.size() + number.fraction.size() == 0)
     return std::nullopt;
-  number.whole.erase(0, number.whole.find_first_not_of('0') == std::string::npos
-                            ? number.whole.size()
-                            : number.whole.find_first_not_of('0'));
+  const auto first_digit = number.whole.find_first_not_of('0');
+  number.whole.erase(0, first_digit == std::string::npos ? number.whole.size() : first_digit);
   while (!number.fraction.empty() && number.fraction.back() == '0') number.fraction.pop_back();
   if (number.whole.empty() && number.fraction.empty()) number.negative = false;
   return number;
@@ -179,7 +166,11 @@ void check_options_box(OptionsBox box, const Setting& before, const std::string&
   bound = before;
   other = untouched;
 
-  RecordedBoxes boxes;
+  ScriptedDialogs boxes;
+  // No setting asks for a text of its own.
+  boxes.on_input_box = [](const std::string&) {
+    fuzz_check_failed("no input box while storing a setting", __FILE__, __LINE__);
+  };
   const std::string shown = store_option(settings, boxes, box, text);
   FUZZ_CHECK(other == untouched);
   // In range: lowest <= x < highest + 1, digit by digit.
@@ -191,7 +182,11 @@ void check_options_box(OptionsBox box, const Setting& before, const std::string&
     FUZZ_CHECK(bound.number() >= lowest && bound.number() <= highest + 1);
     FUZZ_CHECK(bound.to_int16() >= lowest && bound.to_int16() <= highest + 1);
   } else {
-    FUZZ_CHECK(boxes.shown == std::vector<std::string>{"ERROR!|16"});
+    const std::string error =
+        box == OptionsBox::Text1
+            ? "MsgBox|Number of Circles in turn can be between 1 to 20!|16|ERROR!"
+            : "MsgBox|Number of Circles to delete can be between 3 to 6!|16|ERROR!";
+    FUZZ_CHECK(boxes.shown == std::vector<std::string>{error});
     FUZZ_CHECK(bound == before && shown == before.text());
   }
 }

@@ -1,62 +1,22 @@
-// The main window as it opens, and the per-turn ball count it takes from
-// the settings each time it becomes the active window.
+// The main form as it loads, and the per-turn ball count it takes from the
+// settings each time it is activated (the window on screen:
+// tests/board/qt/test_load.cpp).
 
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 
+#include "tests/board/load_table.h"
 #include "tests/support/board_play.h"
-#include "tests/support/game_fixture.h"
-#include "tests/support/secondary_windows.h"
-#include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
+#include "tests/support/core_game.h"
 
 using namespace orbilan;
 
 namespace {
 
 // Moves the ball of `from` to the last empty square.
-void move_away(GameFixture& fixture, int from) {
+void move_away(Orbilan2& game, int from) {
   int to = 100;
-  while (fixture.game().Shape2[to].Visible) --to;
-  move(*fixture.window, from, to);
-}
-
-// Another window of the game takes the focus, then the player comes back.
-void come_back(Orbilan2Window& window) {
-  QWidget other;
-  other.show();
-  other.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&other));
-  window.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-// Another window of the game has the focus; the main window has not.
-struct Away {
-  explicit Away(GameFixture& fixture) {
-    other.show();
-    other.activateWindow();
-    if (!QTest::qWaitForWindowActive(&other) || fixture.window->isActiveWindow())
-      qFatal("the other window did not take the focus");
-  }
-  QLineEdit other;
-};
-
-// One ball on the board, in cell 1, and selected; no run ever vanishes.
-void select_a_lone_ball(GameFixture& fixture) {
-  fixture.settings.circles_to_delete = std::int16_t{11};
-  set_board(fixture.game(), {"1"});
-  press(*fixture.window, centre_of(1));
-}
-
-void activate(Orbilan2Window& window) {
-  window.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&window));
+  while (game.Shape2[to].Visible) --to;
+  move(game, from, to);
 }
 
 }  // namespace
@@ -65,23 +25,16 @@ class Load : public QObject {
   Q_OBJECT
 
  private slots:
-  // The windows that buttons opened go before the settings they show.
-  void cleanup() { destroy_all_windows(); }
   void board_after_load();
   void state_after_load();
-  void activation_reads_the_setting_data();
+  void activation_reads_the_setting_data() { activation_rows(); }
   void activation_reads_the_setting();
   void count_holds_between_activations();
-  void returning_press_reads_the_setting_first_data();
-  void returning_press_reads_the_setting_first();
-  void one_reading_for_each_return_data();
-  void one_reading_for_each_return();
 };
 
 void Load::board_after_load() {
-  GameFixture fixture;
+  CoreGame fixture;
   const Orbilan2& game = fixture.game();
-  const QImage image = fixture.window->board()->grab().toImage();
   for (int n = 1; n <= 100; ++n) {
     const Shape& square = game.Shape1[n];
     const Shape& ball = game.Shape2[n];
@@ -96,13 +49,11 @@ void Load::board_after_load() {
     QCOMPARE(ball.Top, square.Top);
     QCOMPARE(ball.Width, 495.f);
     QCOMPARE(ball.Height, 495.f);
-    // On screen: gray in the middle of every square, where a ball would show.
-    QCOMPARE(image.pixelColor(centre_of(n)), QColor(128, 128, 128));
   }
 }
 
 void Load::state_after_load() {
-  GameFixture fixture;
+  CoreGame fixture;
   const Orbilan2& game = fixture.game();
   QCOMPARE(game.turn_balls, 5);
   QCOMPARE(fixture.settings.circles_on_turn, Setting(std::int16_t{5}));
@@ -111,146 +62,36 @@ void Load::state_after_load() {
   QCOMPARE(game.selected_cell, 0);
   QVERIFY(!game.Timer1.Enabled);
   QCOMPARE(game.Timer1.Interval, 1000);
-  QVERIFY(!fixture.window->timer()->isActive());
   QCOMPARE(game.Label1.Caption, "Score: 0");
   QCOMPARE(game.Label2.Caption, "Time: 00:00");
-  QCOMPARE(fixture.window->findChild<QLabel*>("Label1")->text(), "Score: 0");
-  QCOMPARE(fixture.window->findChild<QLabel*>("Label2")->text(), "Time: 00:00");
-}
-
-void Load::activation_reads_the_setting_data() {
-  QTest::addColumn<QVariant>("stored");  // a number, or a text from Options
-  QTest::addColumn<int>("turn_balls");
-  QTest::newRow("the number 3") << QVariant(3) << 3;
-  QTest::newRow("the text 3.5") << QVariant("3.5") << 4;
-  QTest::newRow("the text 2.5") << QVariant("2.5") << 2;
-  QTest::newRow("the text 7.0") << QVariant("7.0") << 7;
 }
 
 void Load::activation_reads_the_setting() {
   QFETCH(QVariant, stored);
   QFETCH(int, turn_balls);
-  for (const bool by_event : {true, false}) {
-    GameFixture fixture;
-    fixture.settings.circles_on_turn = stored.typeId() == QMetaType::QString
-                                           ? Setting(stored.toString().toStdString())
-                                           : Setting(static_cast<std::int16_t>(stored.toInt()));
-    QCOMPARE(fixture.game().turn_balls, 5);
-    if (by_event) {
-      QEvent activate(QEvent::WindowActivate);
-      QApplication::sendEvent(fixture.window, &activate);
-    } else {
-      come_back(*fixture.window);
-    }
-    QCOMPARE(fixture.game().turn_balls, turn_balls);
-  }
+  CoreGame fixture;
+  fixture.settings.circles_on_turn = setting_of(stored);
+  QCOMPARE(fixture.game().turn_balls, 5);
+  fixture.game().Form_Activate();
+  QCOMPARE(fixture.game().turn_balls, turn_balls);
 }
 
 // A changed setting waits for the next activation: the moves before it place
 // the old number of balls.
 void Load::count_holds_between_activations() {
-  GameFixture fixture;
+  CoreGame fixture;
   Orbilan2& game = fixture.game();
   fixture.settings.circles_to_delete = std::int16_t{11};
   set_board(game, {"1"});
   fixture.settings.circles_on_turn = std::string("3.5");
-  move_away(fixture, 1);
+  move_away(game, 1);
   QCOMPARE(ball_count(game), 1 + 5);
   fixture.settings.circles_on_turn = std::int16_t{2};
-  come_back(*fixture.window);
+  game.Form_Activate();  // the player comes back from another window
   QCOMPARE(game.turn_balls, 2);
-  move_away(fixture, 100);
+  move_away(game, 100);
   QCOMPARE(ball_count(game), 6 + 2);
 }
 
-// Without a window manager the window system activates the main window only
-// after the press that brings the player back. That press already sees the
-// setting chosen in the other window, wherever on the main window it lands.
-void Load::returning_press_reads_the_setting_first_data() {
-  QTest::addColumn<QString>("target");
-  QTest::newRow("an empty square") << "board";
-  QTest::newRow("a square beside the board") << "beside the board";
-  QTest::newRow("the New Game button") << "Command1";
-  QTest::newRow("the End Game button") << "Command2";
-  QTest::newRow("the File menu") << "File";
-  QTest::newRow("the score label") << "Label1";
-}
-
-void Load::returning_press_reads_the_setting_first() {
-  QFETCH(QString, target);
-  GameFixture fixture;
-  Orbilan2Window& window = *fixture.window;
-  Orbilan2& game = fixture.game();
-  select_a_lone_ball(fixture);
-  {
-    const Away away(fixture);
-    fixture.settings.circles_on_turn = std::string("1.0");
-    if (target == "board") {
-      press(window, centre_of(100));
-      // The move places the one new ball of the new setting.
-      QCOMPARE(ball_count(game), 1 + 1);
-    } else if (target == "beside the board") {
-      press(window, pixel_at(5600, 5600));
-    } else if (target == "File") {
-      QMenuBar* bar = window.menuBar();
-      QAction* File = bar->findChild<QMenu*>("File")->menuAction();
-      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(File).center());
-      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    } else {
-      QWidget* widget = window.findChild<QWidget*>(target);
-      QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
-    QCOMPARE(game.turn_balls, 1);
-  }
-}
-
-// One reading of the setting for each return, in whichever order the window
-// system delivers the press and the activation; a new return reads it again.
-void Load::one_reading_for_each_return_data() {
-  QTest::addColumn<bool>("press_first");
-  QTest::addColumn<QString>("between");  // what the player does elsewhere in between
-  QTest::addColumn<int>("turn_balls");   // after the second of the two
-  QTest::newRow("activation, then the press") << false << "" << 1;
-  QTest::newRow("the press, then the activation") << true << "" << 1;
-  // Typing in the other window, or going to yet another one, is a visit of
-  // its own: the activation that ends it reads the setting again.
-  QTest::newRow("the press, typing elsewhere, then the activation") << true << "typing" << 2;
-  QTest::newRow("the press, another window, then the activation") << true << "window" << 2;
-}
-
-void Load::one_reading_for_each_return() {
-  QFETCH(bool, press_first);
-  QFETCH(QString, between);
-  QFETCH(int, turn_balls);
-  GameFixture fixture;
-  Orbilan2Window& window = *fixture.window;
-  Orbilan2& game = fixture.game();
-  select_a_lone_ball(fixture);
-  {
-    Away away(fixture);
-    fixture.settings.circles_on_turn = std::int16_t{1};
-    if (press_first) {
-      press(window, centre_of(100));
-    } else {
-      activate(window);
-    }
-    // A second reading would give 2: the setting the player never chose.
-    fixture.settings.circles_on_turn = std::int16_t{2};
-    if (between == "typing") QTest::keyClicks(&away.other, "3");
-    if (between == "window") const Away elsewhere(fixture);
-    if (press_first) {
-      activate(window);
-    } else {
-      press(window, centre_of(100));
-    }
-    // The move placed one new ball.
-    QCOMPARE(ball_count(game), 1 + 1);
-    QCOMPARE(game.turn_balls, turn_balls);
-  }
-  fixture.settings.circles_on_turn = std::int16_t{3};
-  come_back(window);
-  QCOMPARE(game.turn_balls, 3);
-}
-
-QTEST_MAIN(Load)
+QTEST_GUILESS_MAIN(Load)
 #include "test_load.moc"

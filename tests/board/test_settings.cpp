@@ -243,5 +243,5 @@ void SettingsTest::options_box_takes_the_whole_part() {
   QCOMPARE(dialogs.shown, accepted ? std::vector<std::string>{} : std::vector<std::string>{error});
 }
 
-QTEST_MAIN(SettingsTest)
+QTEST_GUILESS_MAIN(SettingsTest)
 #include "test_settings.moc"
