@@ -51,24 +51,94 @@ void paint_shape(QPainter& painter, const Shape& shape) {
   }
 }
 
+// The pixels a shape's drawing touches: the border lies inside its bounds.
+QRect bounds_of(const Shape& shape) {
+  return covering_pixels(shape.Left, shape.Top, shape.Width, shape.Height);
+}
+
 }  // namespace
+
+bool BoardView::ShapeLook::operator==(const ShapeLook& other) const {
+  // Two hidden shapes look alike, whatever their colours.
+  if (!shown || !other.shown) return shown == other.shown;
+  return outline == other.outline && back == other.back && border == other.border &&
+         left == other.left && top == other.top && width == other.width && height == other.height &&
+         drawing_order == other.drawing_order;
+}
 
 BoardView::BoardView(Orbilan2Window& window) : QWidget(&window), window_(window) {
   setObjectName("board");
   setAccessibleName("Board");
+  // The board paints every pixel of its own, the background around the
+  // squares included, so nothing behind it is painted when a square changes.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoardView::paintEvent(QPaintEvent*) {
-  Orbilan2& game = window_.game();
-  std::vector<const Shape*> shapes;
-  shapes.reserve(200);
+BoardView::CellLook BoardView::look_of(int cell) const {
+  const auto look = [](const Shape& shape) {
+    return ShapeLook{shape.Visible, shape.outline, shape.BackColor, shape.BorderColor,  shape.Left,
+                     shape.Top,     shape.Width,   shape.Height,    shape.drawing_order};
+  };
+  const Orbilan2& game = window_.game();
+  return CellLook{look(game.Shape1[cell]), look(game.Shape2[cell])};
+}
+
+bool BoardView::changed(int cell) const {
+  return unknown_.test(cell) || !(look_of(cell) == scheduled_[cell]);
+}
+
+std::vector<int> BoardView::changed_cells() const {
+  std::vector<int> cells;
   for (int n = 1; n <= 100; ++n) {
-    if (game.Shape1[n].Visible) shapes.push_back(&game.Shape1[n]);
-    if (game.Shape2[n].Visible) shapes.push_back(&game.Shape2[n]);
+    if (changed(n)) cells.push_back(n);
+  }
+  return cells;
+}
+
+QRect BoardView::cell_rect(int cell) const {
+  const Orbilan2& game = window_.game();
+  QRect rect = bounds_of(game.Shape1[cell]) | bounds_of(game.Shape2[cell]);
+  // Shapes that moved are repainted where they were as well.
+  for (const ShapeLook& was : {scheduled_[cell].square, scheduled_[cell].ball})
+    rect |= covering_pixels(was.left, was.top, was.width, was.height);
+  return rect;
+}
+
+std::vector<int> BoardView::update_changed_cells() {
+  std::vector<int> cells = changed_cells();
+  for (const int n : cells) {
+    update(cell_rect(n));
+    scheduled_[n] = look_of(n);
+    unknown_.reset(n);
+  }
+  return cells;
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+  const QRegion& region = event->region();
+  Orbilan2& game = window_.game();
+  // The shapes that reach into the region, drawn in their drawing order.
+  std::vector<const Shape*> shapes;
+  QRegion background = region;
+  for (int n = 1; n <= 100; ++n) {
+    bool reached = false;
+    for (const Shape* shape : {&game.Shape1[n], &game.Shape2[n]}) {
+      if (!shape->Visible) continue;
+      const QRect bounds = bounds_of(*shape);
+      if (!region.intersects(bounds)) continue;
+      reached = true;
+      shapes.push_back(shape);
+      // An opaque square covers its whole rectangle.
+      if (shape->outline == Outline::Rectangle) background -= bounds;
+    }
+    // Painted from shapes that changed after the last refresh: the next one
+    // paints this cell again, whatever it finds.
+    if (reached && !(look_of(n) == scheduled_[n])) unknown_.set(n);
   }
   std::sort(shapes.begin(), shapes.end(),
             [](const Shape* a, const Shape* b) { return a->drawing_order < b->drawing_order; });
   QPainter painter(this);
+  for (const QRect& rect : background) painter.fillRect(rect, palette().brush(backgroundRole()));
   painter.scale(pixels_per_twip, pixels_per_twip);
   for (const Shape* shape : shapes) paint_shape(painter, *shape);
 }

@@ -146,7 +146,7 @@ bool Orbilan2Window::event(QEvent* event) {
 void Orbilan2Window::refresh() {
   refresh_labels();
   sync_timer();
-  board_->update();
+  board_->update_changed_cells();
 }
 
 void Orbilan2Window::refresh_labels() {
