@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QPixmap>
 #include <QRect>
 #include <QWidget>
 #include <array>
@@ -41,30 +43,31 @@ class BoardView final : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  // What one shape puts on screen: nothing while it is hidden, else its
-  // outline, colours, place and rank in the drawing order.
-  struct ShapeLook {
-    bool shown = false;
-    Outline outline = Outline::Rectangle;
-    Colour back = 0;
-    Colour border = 0;
-    float left = 0;
-    float top = 0;
-    float width = 0;
-    float height = 0;
-    int drawing_order = 0;
-
-    bool operator==(const ShapeLook& other) const;
-  };
+  // What a cell's two shapes looked like when last scheduled for painting.
   struct CellLook {
-    ShapeLook square;
-    ShapeLook ball;
-
-    bool operator==(const CellLook& other) const = default;
+    Shape square;
+    Shape ball;
   };
 
-  CellLook look_of(int cell) const;
+  // A kind of cell as painted once: its square's colours, and its ball's when
+  // the ball shows over the square, at a device-pixel ratio.
+  struct Tile {
+    QRgb square_back;
+    QRgb square_border;
+    bool ball;
+    QRgb ball_back;
+    QRgb ball_border;
+    qreal ratio;
+    bool operator==(const Tile& other) const = default;
+  };
+  friend size_t qHash(const Tile& tile, size_t seed);
+
   bool changed(int cell) const;
+  // Whether a shape of this cell lies on the cell's place of the grid, its
+  // edges on whole device pixels.
+  bool on_its_place(int cell, const Shape& shape, qreal ratio) const;
+  // The picture of a square with the ball over it, or with none.
+  const QPixmap& tile_of(const Shape& square, const Shape* ball, qreal ratio);
 
   Orbilan2Window& window_;
   // Per cell, what the board last scheduled for painting.
@@ -72,6 +75,7 @@ class BoardView final : public QWidget {
   // Cells painted from a look other than the scheduled one (the shapes
   // changed without a refresh): what the screen shows there is not known.
   std::bitset<101> unknown_;
+  QHash<Tile, QPixmap> tiles_;
 };
 
 }  // namespace orbilan
