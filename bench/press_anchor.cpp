@@ -122,8 +122,8 @@ int main(int argc, char* argv[]) {
     settle();
     for (const Press& step : play.rounds[r]) {
       board->next = &step;
-      const long painted = press(step.kind, *board, step.pixel, r >= warm_up);
-      if (r >= warm_up) tally.add(step.kind, painted);
+      const PressCost cost = press(step.kind, *board, step.pixel, r >= warm_up);
+      if (r >= warm_up) tally.add(step.kind, cost);
     }
     board->next = nullptr;
   }

@@ -1,6 +1,7 @@
 #include "bench/press_play.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QTest>
 #include <QWidget>
@@ -140,7 +141,8 @@ std::string Tally::report() const {
   std::string text;
   for (int k = 0; k < press_kinds; ++k) {
     text += std::string(name_of(static_cast<PressKind>(k))) + " presses " +
-            std::to_string(presses[k]) + " pixels " + std::to_string(pixels[k]) + "\n";
+            std::to_string(presses[k]) + " pixels " + std::to_string(pixels[k]) + " ns " +
+            std::to_string(nanoseconds[k]) + "\n";
   }
   return text;
 }
@@ -166,10 +168,12 @@ __attribute__((noinline)) long orbilan_measured_nothing(QWindow* window, QPoint 
 
 namespace orbilan {
 
-long press(PressKind kind, QWidget& board, QPoint pixel, bool measured) {
+PressCost press(PressKind kind, QWidget& board, QPoint pixel, bool measured) {
   QWindow* window = board.window()->windowHandle();
   const QPoint position = board.mapTo(board.window(), pixel);
   long painted = 0;
+  QElapsedTimer clock;
+  clock.start();
   if (!measured) {
     painted = press_through_window(window, position);
   } else {
@@ -185,9 +189,10 @@ long press(PressKind kind, QWidget& board, QPoint pixel, bool measured) {
         break;
     }
   }
+  const PressCost cost{painted, static_cast<long>(clock.nsecsElapsed())};
   QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, position);
   settle();
-  return painted;
+  return cost;
 }
 
 }  // namespace orbilan

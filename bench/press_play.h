@@ -56,15 +56,24 @@ Play make_play(int balls, int rounds);
 void set_start(Orbilan2& game, int balls);
 BoardLook look_of(const Orbilan2& game);
 
-// Per kind, the presses measured and the device pixels they painted.
+// What one press cost: the device pixels painted, and the time from the
+// press handed to the window to the frame flushed.
+struct PressCost {
+  long pixels = 0;
+  long nanoseconds = 0;
+};
+
+// Per kind, the presses measured and what they cost together.
 struct Tally {
   long presses[press_kinds] = {};
   long pixels[press_kinds] = {};
-  void add(PressKind kind, long painted) {
+  long nanoseconds[press_kinds] = {};
+  void add(PressKind kind, PressCost cost) {
     ++presses[static_cast<int>(kind)];
-    pixels[static_cast<int>(kind)] += painted;
+    pixels[static_cast<int>(kind)] += cost.pixels;
+    nanoseconds[static_cast<int>(kind)] += cost.nanoseconds;
   }
-  // One line per kind: "select presses 8 pixels 17424".
+  // One line per kind: "select presses 8 pixels 17424 ns 1234567".
   std::string report() const;
 };
 
@@ -73,9 +82,9 @@ void count_painted_pixels();
 
 // A press of the left button at `pixel` of `board` through the window
 // system's road, then everything it leaves to do until the frame is on
-// screen; collected by callgrind when `measured`. Returns the device pixels
-// painted meanwhile. The release follows, never collected.
-long press(PressKind kind, QWidget& board, QPoint pixel, bool measured);
+// screen; collected by callgrind when `measured`. The release follows,
+// never collected.
+PressCost press(PressKind kind, QWidget& board, QPoint pixel, bool measured);
 
 // Everything due until the window's frame is flushed.
 void settle();

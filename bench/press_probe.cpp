@@ -34,8 +34,8 @@ int main(int argc, char* argv[]) {
     settle();
     BoardLook expected = play.start;
     for (const Press& step : play.rounds[r]) {
-      const long painted = press(step.kind, *window.board(), step.pixel, r >= warm_up);
-      if (r >= warm_up) tally.add(step.kind, painted);
+      const PressCost cost = press(step.kind, *window.board(), step.pixel, r >= warm_up);
+      if (r >= warm_up) tally.add(step.kind, cost);
       for (const auto& [cell, look] : step.changes) expected[cell] = look;
       if (!(look_of(window.game()) == expected)) {
         std::fprintf(stderr, "press_probe: round %d left another board than the rules\n", r);
