@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
-#include <cstdlib>
 
 #include "bench/press_play.h"
 
@@ -92,10 +91,7 @@ class Board final : public QWidget {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  const int balls = argc > 1 ? std::atoi(argv[1]) : 20;
-  const int rounds = argc > 2 ? std::atoi(argv[2]) : 8;
-  constexpr int warm_up = 2;
-  const Play play = make_play(balls, warm_up + rounds);
+  const Play play = play_of(argc, argv);
 
   QMainWindow window;
   QMenu* file = window.menuBar()->addMenu("File");
@@ -117,13 +113,14 @@ int main(int argc, char* argv[]) {
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
   count_painted_pixels();
   Tally tally;
-  for (int r = 0; r < warm_up + rounds; ++r) {
+  for (int r = 0; r < static_cast<int>(play.rounds.size()); ++r) {
+    const bool counted = r >= play.warm_up;
     board->show_look(play.start);
     settle();
     for (const Press& step : play.rounds[r]) {
       board->next = &step;
-      const PressCost cost = press(step.kind, *board, step.pixel, r >= warm_up);
-      if (r >= warm_up) tally.add(step.kind, cost);
+      const PressCost cost = press(step.kind, *board, step.pixel, counted);
+      if (counted) tally.add(step.kind, cost);
     }
     board->next = nullptr;
   }

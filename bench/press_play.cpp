@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
 
 #include "board/main_form.h"
 #include "board/null_front_end.h"
@@ -99,7 +100,13 @@ const char* name_of(PressKind kind) {
   return "";
 }
 
-Play make_play(int balls, int rounds) {
+Play play_of(int argc, char* argv[]) {
+  const int balls = argc > 1 ? std::atoi(argv[1]) : 20;
+  const int rounds = argc > 2 ? std::atoi(argv[2]) : 8;
+  return make_play(balls, 2, rounds);
+}
+
+Play make_play(int balls, int warm_up, int rounds) {
   Module1 settings;
   ScriptedDialogs dialogs;
   RecordingOpener windows;
@@ -108,8 +115,8 @@ Play make_play(int balls, int rounds) {
   Orbilan2 game(settings, dialogs, random, windows);
   game.Form_Load();
   set_start(game, balls);
-  Play play{look_of(game), {}};
-  for (int r = 0; r < rounds; ++r) {
+  Play play{balls, warm_up, look_of(game), {}};
+  for (int r = 0; r < warm_up + rounds; ++r) {
     set_start(game, balls);
     std::vector<int> full;
     std::vector<int> empty;

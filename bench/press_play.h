@@ -46,12 +46,18 @@ struct Press {
 // presses an empty square, a ball, the line between two squares, beside the
 // squares and an empty square: a press that changes nothing, a select,
 // two presses that change nothing and a move.
+// The first rounds fill Qt's caches and are not counted.
 struct Play {
+  int balls = 0;
+  int warm_up = 0;
   BoardLook start;
   std::vector<std::vector<Press>> rounds;
 };
 // The play worked out on the game's rules with the game's random source.
-Play make_play(int balls, int rounds);
+Play make_play(int balls, int warm_up, int rounds);
+// The play a probe's command line asks for: BALLS [ROUNDS] (20 and 8 by
+// default), after two rounds of warming up.
+Play play_of(int argc, char* argv[]);
 // The board each round starts from, written into the game's shapes.
 void set_start(Orbilan2& game, int balls);
 BoardLook look_of(const Orbilan2& game);

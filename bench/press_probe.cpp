@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QTest>
 #include <cstdio>
-#include <cstdlib>
 
 #include "bench/press_play.h"
 #include "windows/qt/game_start.h"
@@ -17,25 +16,22 @@ using namespace orbilan;
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  const int balls = argc > 1 ? std::atoi(argv[1]) : 20;
-  const int rounds = argc > 2 ? std::atoi(argv[2]) : 8;
-  // The first rounds fill Qt's caches and are not counted.
-  constexpr int warm_up = 2;
-  const Play play = make_play(balls, warm_up + rounds);
+  const Play play = play_of(argc, argv);
 
   const auto running = start_game();
   Orbilan2Window& window = *running->main_window;
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
   count_painted_pixels();
   Tally tally;
-  for (int r = 0; r < warm_up + rounds; ++r) {
-    set_start(window.game(), balls);
+  for (int r = 0; r < static_cast<int>(play.rounds.size()); ++r) {
+    const bool counted = r >= play.warm_up;
+    set_start(window.game(), play.balls);
     window.refresh();
     settle();
     BoardLook expected = play.start;
     for (const Press& step : play.rounds[r]) {
-      const PressCost cost = press(step.kind, *window.board(), step.pixel, r >= warm_up);
-      if (r >= warm_up) tally.add(step.kind, cost);
+      const PressCost cost = press(step.kind, *window.board(), step.pixel, counted);
+      if (counted) tally.add(step.kind, cost);
       for (const auto& [cell, look] : step.changes) expected[cell] = look;
       if (!(look_of(window.game()) == expected)) {
         std::fprintf(stderr, "press_probe: round %d left another board than the rules\n", r);

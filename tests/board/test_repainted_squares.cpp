@@ -238,9 +238,7 @@ void RepaintedSquares::partial_paints_equal_a_full_paint() {
 }
 
 void RepaintedSquares::copied_squares_equal_painted_shapes_data() {
-  QTest::addColumn<int>("ratio");
-  QTest::newRow("one device pixel per pixel") << 1;
-  QTest::newRow("two device pixels per pixel") << 2;
+  partial_paints_equal_a_full_paint_data();
 }
 
 void RepaintedSquares::copied_squares_equal_painted_shapes() {

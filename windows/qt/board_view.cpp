@@ -176,7 +176,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   // screen, or of the picture the board is rendered into.
   const QTransform device = painter.deviceTransform();
   const qreal ratio = device.m11();
-  Orbilan2& game = window_.game();
+  const Orbilan2& game = window_.game();
   // The shapes that reach into the region, in their drawing order, and the
   // cells they belong to.
   std::vector<const Shape*> shapes;
