@@ -190,7 +190,7 @@ void Orbilan2Window::focus_moved(QWindow* focus) {
 void Orbilan2Window::refresh() {
   refresh_labels();
   sync_timer();
-  board_->update();
+  board_->update_changed_cells();
 }
 
 void Orbilan2Window::refresh_labels() {

@@ -50,7 +50,7 @@ class Orbilan2Window final : public QMainWindow {
   QTimer* timer() const { return timer_; }
 
   // Copies the captions and the timer's state into the widgets and repaints
-  // the board.
+  // the board's changed squares.
   void refresh();
 
   // The main window's menu commands and buttons, as the user reaches them.
