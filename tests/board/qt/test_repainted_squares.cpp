@@ -10,8 +10,9 @@
 #include <QWindow>
 
 #include "tests/support/board_play.h"
-#include "tests/support/game_fixture.h"
-#include "tests/support/rendering.h"
+#include "tests/support/core_game.h"
+#include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/rendering.h"
 #include "windows/qt/main_window.h"
 #include "windows/qt/units.h"
 
@@ -130,6 +131,9 @@ void RepaintedSquares::press_repaints_what_changed_data() {
   QTest::addColumn<QList<float>>("random");
   QTest::addColumn<QList<int>>("repainted");
 
+  // The squares' centres as the main form lays them out.
+  const CoreGame layout;
+  const auto centre_of = [&layout](int cell) { return ::orbilan::centre_of(layout.form, cell); };
   const QStringList two_balls = board_of({{1, "..2"}, {5, ".....3"}});
   QTest::newRow("a select repaints the ball's square")
       << two_balls << QList<int>{} << centre_of(3) << QList<float>{} << QList<int>{3};
@@ -178,7 +182,7 @@ void RepaintedSquares::press_repaints_what_changed() {
   Orbilan2Window& window = *fixture.window;
   set_board(fixture.game(), board);
   window.refresh();
-  for (const int cell : pressed_before) press(window, centre_of(cell));
+  for (const int cell : pressed_before) press(window, centre_of(fixture.game(), cell));
   settle();
 
   PaintLog log;
@@ -222,7 +226,7 @@ void RepaintedSquares::partial_paints_equal_a_full_paint() {
   const QList<int> presses = {21, 4, 12, 91, 81, 82, 82, 7, 24, 60, 6, 95, 50, 13, 1};
   for (const int cell : presses) {
     PaintLog log;
-    press(window, centre_of(cell));
+    press(window, centre_of(fixture.game(), cell));
     settle();
     const QRegion region = log.painted_on(board);
     if (!region.isEmpty()) board.render(&partial, region.boundingRect().topLeft(), region);
@@ -249,7 +253,8 @@ void RepaintedSquares::copied_squares_equal_painted_shapes() {
   // Every colour with each of the three borders: the template's, black
   // (selected once) and white (selected).
   set_board(fixture.game(), board_of({{1, "1234"}, {2, "1234"}, {3, "1234"}, {10, ".........1"}}));
-  for (const int cell : {11, 12, 13, 14, 21, 22, 23, 24}) press(window, centre_of(cell));
+  for (const int cell : {11, 12, 13, 14, 21, 22, 23, 24})
+    press(window, centre_of(fixture.game(), cell));
   for (const int cell : {1, 2, 3, 4}) QCOMPARE(fixture.game().Shape2[cell].BorderColor, menu_text);
   QCOMPARE(fixture.game().Shape2[13].BorderColor, black);
   QCOMPARE(fixture.game().Shape2[24].BorderColor, white);
@@ -278,11 +283,11 @@ void RepaintedSquares::a_cell_painted_ahead_of_a_refresh_is_painted_again() {
   game.Shape2[5].Visible = true;
   game.Shape2[5].BackColor = ball_colours[1];
   window.board()->repaint();
-  QCOMPARE(on_screen(window).pixelColor(centre_of(5)), to_qcolor(ball_colours[1]));
+  QCOMPARE(on_screen(window).pixelColor(centre_of(game, 5)), to_qcolor(ball_colours[1]));
   game.Shape2[5].Visible = false;
   window.refresh();
   settle();
-  QCOMPARE(on_screen(window).pixelColor(centre_of(5)), gray);
+  QCOMPARE(on_screen(window).pixelColor(centre_of(game, 5)), gray);
 }
 
 QTEST_MAIN(RepaintedSquares)
