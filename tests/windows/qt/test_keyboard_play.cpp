@@ -193,8 +193,11 @@ void KeyboardPlay::a_key_press_is_a_left_press_at_the_squares_centre() {
   }
   GameFixture mouse(values);
   GameFixture keyboard(values);
+  // Two new balls a move, also after the activation that a press on the
+  // window behind brings.
   for (GameFixture* fixture : {&mouse, &keyboard}) {
     set_board(fixture->game(), press_board);
+    fixture->settings.circles_on_turn = std::int16_t{2};
     fixture->game().turn_balls = 2;
   }
   tab_to_board(keyboard);

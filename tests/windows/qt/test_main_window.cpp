@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "scores/score_file.h"
 #include "tests/support/qt/game_fixture.h"
@@ -79,6 +80,8 @@ void MainWindow::frame_and_outer_size() {
   GameFixture fixture;
   Orbilan2Window& window = *fixture.window;
   QCOMPARE(window.windowTitle(), "Orbilan");
+  // The title the window system is given, the same.
+  QCOMPARE(window.windowHandle()->title(), "Orbilan");
   QVERIFY(window.windowIcon().availableSizes().contains(QSize(32, 32)));
   // 7500 x 6500 twips, frame included.
   QCOMPARE(window.frameGeometry().size(), QSize(500, 433));
@@ -176,6 +179,7 @@ void MainWindow::commands_open_their_windows() {
   QVERIFY(window);
   QVERIFY(window->isVisible());
   QCOMPARE(window->windowTitle(), title);
+  QCOMPARE(window->windowHandle()->title(), title);
   // A window of its own, not inside the main window, and modeless.
   QVERIFY(window->isWindow());
   QVERIFY(window->parentWidget() == nullptr);
