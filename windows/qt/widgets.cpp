@@ -1,6 +1,7 @@
 #include "windows/qt/widgets.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -15,10 +16,36 @@
 
 namespace orbilan {
 
+namespace {
+
+constexpr double game_point_size = 8;
+
+// A platform theme sets the desktop's font on the application after the game
+// has started, and again whenever the desktop's font changes: the game's size
+// goes back at once, in the face the desktop has chosen.
+class GameFontKeeper final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == qApp && event->type() == QEvent::ApplicationFontChange &&
+        QApplication::font().pointSizeF() != game_point_size)
+      use_game_font();
+    return false;
+  }
+};
+
+}  // namespace
+
 void use_game_font() {
   QFont font = QApplication::font();
-  font.setPointSizeF(8);
+  // In points, so that the face grows with the screen's resolution as the
+  // twips of the layout do.
+  font.setPointSizeF(game_point_size);
   QApplication::setFont(font);
+  if (!qApp->findChild<GameFontKeeper*>(QString(), Qt::FindDirectChildrenOnly))
+    qApp->installEventFilter(new GameFontKeeper(qApp));
 }
 
 QLabel* add_label(QWidget* parent, const char* name, double left, double top, double width,
