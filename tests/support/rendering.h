@@ -7,8 +7,8 @@ class QWidget;
 
 namespace orbilan {
 
-// The widget painted into an image of its size times `ratio`, on a
-// transparent background.
-QImage render_at(QWidget& widget, int ratio);
+// The widget painted into an image of its size times `ratio` (rounded up to
+// whole device pixels), on a transparent background.
+QImage render_at(QWidget& widget, double ratio);
 
 }  // namespace orbilan

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -28,8 +29,10 @@ class GameFontKeeper final : public QObject {
   using QObject::QObject;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == qApp && event->type() == QEvent::ApplicationFontChange &&
+  // Every widget is told of the new font; the first one told sets the size
+  // back, and tells them all again.
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ApplicationFontChange &&
         QApplication::font().pointSizeF() != game_point_size)
       use_game_font();
     return false;
@@ -44,8 +47,12 @@ void use_game_font() {
   // twips of the layout do.
   font.setPointSizeF(game_point_size);
   QApplication::setFont(font);
-  if (!qApp->findChild<GameFontKeeper*>(QString(), Qt::FindDirectChildrenOnly))
-    qApp->installEventFilter(new GameFontKeeper(qApp));
+  // One keeper for the application, gone with it.
+  static QPointer<GameFontKeeper> keeper;
+  if (!keeper) {
+    keeper = new GameFontKeeper(qApp);
+    qApp->installEventFilter(keeper);
+  }
 }
 
 QLabel* add_label(QWidget* parent, const char* name, double left, double top, double width,
