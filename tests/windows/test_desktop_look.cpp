@@ -54,6 +54,7 @@ class DesktopLook : public QObject {
   void borders_stay_black_data() { schemes_data(); }
   void texts_read_on_the_games_backgrounds();
   void texts_read_on_the_games_backgrounds_data() { schemes_data(); }
+  void inactive_windows_keep_their_colours();
   void keeps_the_game_font_data();
   void keeps_the_game_font();
   void panel_border_whole_data();
@@ -105,6 +106,36 @@ void DesktopLook::texts_read_on_the_games_backgrounds() {
     QVERIFY2(ratio >= 4.5, qPrintable(QString("%1: %2:1").arg(what).arg(ratio)));
   QCOMPARE(list.color(QPalette::Base), QColor(192, 192, 192));
   QCOMPARE(authors.color(QPalette::Window), QApplication::palette().color(QPalette::Light));
+}
+
+void DesktopLook::inactive_windows_keep_their_colours() {
+  GameFixture fixture;
+  fixture.window->About_us->trigger();
+  // A style that dims the texts of the windows that are not active, to about
+  // 3.9:1 on its dark gray.
+  QPalette dimmed = dark_scheme();
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    dimmed.setColor(QPalette::Inactive, role, QColor(145, 145, 144));
+  QApplication::setPalette(dimmed);
+  QCoreApplication::processEvents();  // the windows take the new colours
+  QWidget* about = fixture.window->forms().find(Form::About1);
+  const QList<QWidget*> widgets = {fixture.window->Command1, fixture.window->board(),
+                                   control<QLabel>(fixture.window.data(), "Label2"),
+                                   control<QLabel>(about, "Label1")};
+  for (const QWidget* widget : widgets) {
+    const QPalette palette = widget->palette();
+    const QString where = widget->objectName();
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      QVERIFY2(palette.color(QPalette::Inactive, role) == Qt::white,
+               qPrintable(QString("%1, role %2: %3")
+                              .arg(where)
+                              .arg(role)
+                              .arg(palette.color(QPalette::Inactive, role).name())));
+    QVERIFY2(palette.color(QPalette::Inactive, QPalette::Window) == QColor(53, 53, 53),
+             qPrintable(where));
+  }
 }
 
 void DesktopLook::keeps_the_game_font_data() {

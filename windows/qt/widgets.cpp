@@ -21,23 +21,51 @@ namespace {
 
 constexpr double game_point_size = 8;
 
-// A platform theme sets the desktop's font on the application after the game
-// has started, and again whenever the desktop's font changes: the game's size
-// goes back at once, in the face the desktop has chosen.
-class GameFontKeeper final : public QObject {
+// The colours of a window that is not the active one, for each text and the
+// background it lies on. Some desktop styles dim those texts to well below a
+// readable contrast; the game's windows look the same active or not.
+constexpr QPalette::ColorRole inactive_roles[] = {
+    QPalette::WindowText, QPalette::Window,     QPalette::Text,
+    QPalette::Base,       QPalette::ButtonText, QPalette::Button,
+};
+
+bool inactive_as_active(const QPalette& palette) {
+  for (const QPalette::ColorRole role : inactive_roles)
+    if (palette.color(QPalette::Inactive, role) != palette.color(QPalette::Active, role))
+      return false;
+  return true;
+}
+
+// A platform theme sets the desktop's font and colours on the application
+// after the game has started, and again whenever the desktop's change: the
+// game's size and its inactive windows' colours go back at once, in the face
+// and the scheme the desktop has chosen.
+class DesktopWatch final : public QObject {
  public:
   using QObject::QObject;
 
  protected:
-  // Every widget is told of the new font; the first one told sets the size
-  // back, and tells them all again.
+  // Every widget is told of the change; the first one told sets the game's
+  // values back, and tells them all again.
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::ApplicationFontChange &&
         QApplication::font().pointSizeF() != game_point_size)
       use_game_font();
+    if (event->type() == QEvent::ApplicationPaletteChange &&
+        !inactive_as_active(QApplication::palette()))
+      use_game_palette();
     return false;
   }
 };
+
+void watch_the_desktop() {
+  // One watch for the application, gone with it.
+  static QPointer<DesktopWatch> watch;
+  if (!watch) {
+    watch = new DesktopWatch(qApp);
+    qApp->installEventFilter(watch);
+  }
+}
 
 }  // namespace
 
@@ -47,12 +75,15 @@ void use_game_font() {
   // twips of the layout do.
   font.setPointSizeF(game_point_size);
   QApplication::setFont(font);
-  // One keeper for the application, gone with it.
-  static QPointer<GameFontKeeper> keeper;
-  if (!keeper) {
-    keeper = new GameFontKeeper(qApp);
-    qApp->installEventFilter(keeper);
-  }
+  watch_the_desktop();
+}
+
+void use_game_palette() {
+  QPalette palette = QApplication::palette();
+  for (const QPalette::ColorRole role : inactive_roles)
+    palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+  if (!inactive_as_active(QApplication::palette())) QApplication::setPalette(palette);
+  watch_the_desktop();
 }
 
 QLabel* add_label(QWidget* parent, const char* name, double left, double top, double width,
