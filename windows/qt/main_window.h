@@ -16,6 +16,7 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QWindow;
 
 namespace orbilan {
 
@@ -49,7 +50,7 @@ class Orbilan2Window final : public QMainWindow {
   QTimer* timer() const { return timer_; }
 
   // Copies the captions and the timer's state into the widgets and repaints
-  // the board.
+  // the board's changed squares.
   void refresh();
 
   // The main window's menu commands and buttons, as the user reaches them.
@@ -64,8 +65,11 @@ class Orbilan2Window final : public QMainWindow {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void activate_before_press();
+  void focus_moved(QWindow* focus);
   void build_frame();
   void build_menus();
   void apply_outer_size();
@@ -82,6 +86,9 @@ class Orbilan2Window final : public QMainWindow {
   QLabel* Label2 = nullptr;
   QTimer* timer_ = nullptr;
   QMargins applied_frame_;  // the window frame that the outer size was last set for
+  // A press on the way back has run the activation's refresh; the window
+  // system's activation, when it follows, is that same return.
+  bool activated_by_press_ = false;
 };
 
 }  // namespace orbilan

@@ -15,9 +15,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "tests/support/game_fixture.h"
-#include "tests/support/rendering.h"
-#include "tests/support/secondary_windows.h"
+#include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/rendering.h"
+#include "tests/support/qt/secondary_windows.h"
 #include "windows/qt/main_window.h"
 #include "windows/qt/units.h"
 #include "windows/qt/widgets.h"
@@ -72,7 +72,7 @@ void DesktopLook::borders_stay_black() {
   if (dark) QApplication::setPalette(dark_scheme());
   GameFixture fixture;
   set_board(fixture.game(), {"12"});
-  press(*fixture.window, centre_of(2));  // selected: a white border
+  press(*fixture.window, centre_of(fixture.game(), 2));  // selected: a white border
   // Two device pixels per pixel, so that the circles' borders cover whole
   // device pixels where they touch the middle of a square's side.
   const QImage image = render_at(*fixture.window->board(), 2);
