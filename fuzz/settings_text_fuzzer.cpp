@@ -70,7 +70,7 @@ Decimal halves(long long halves) {
   number.negative = halves < 0;
   const long long size = halves < 0 ? -halves : halves;
   if (size / 2 != 0) number.whole = std::to_string(size / 2);
-  if (size % 2 != 0) number.fraction = "5";
+  if (size % 2 != 0) number.fraction.push_back('5');
   return number;
 }
 

@@ -1,5 +1,6 @@
 #include "scores/qt/scores_window.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -54,16 +55,22 @@ int lines_height(const QFont& font, int lines) {
 
 // The columns share one fixed-pitch font, so that their rows line up and so
 // do the names' paddings: the largest size at which a full table fits the
-// columns' height and 20 characters fit the Name column.
+// columns' height and 20 characters fit the Name column. Where the desktop
+// has no fixed-pitch face, the face it gives instead is measured by its
+// average character: 20 of its widest would leave a size too small to read,
+// for names that are seldom all capital W.
 QFont column_font() {
   QFont font("DejaVu Sans Mono");
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   for (int pixels = 14; pixels > 6; --pixels) {
     font.setPixelSize(pixels);
+    const QFontMetrics metrics(font);
+    const int name_width = QFontInfo(font).fixedPitch()
+                               ? metrics.horizontalAdvance(QString(name_length, 'W'))
+                               : metrics.averageCharWidth() * name_length;
     if (lines_height(font, full_table_lines) <= to_pixels(columns_height) &&
-        QFontMetrics(font).horizontalAdvance(QString(name_length, 'W')) <=
-            to_pixels(column_width[0])) {
+        name_width <= to_pixels(column_width[0])) {
       break;
     }
   }

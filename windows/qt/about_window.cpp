@@ -30,9 +30,13 @@ AboutWindow::AboutWindow() {
 
   QGroupBox* Frame2 = add_frame(this, "Frame2", "Autors", 240, 1440, 3495, 2775);
   QLabel* authors = add_label(Frame2, "Label2", 120, 360, 3135, 615, true);
-  // The desktop's 3-D light colour behind the authors block.
+  // The desktop's 3-D light colour behind the authors block, and a text that
+  // reads on it: on a dark scheme that colour is a light gray, and the
+  // scheme's white text would all but vanish there.
   QPalette palette = authors->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Light));
+  palette.setColor(QPalette::WindowText, readable_on(palette.color(QPalette::Light),
+                                                     palette.color(QPalette::WindowText)));
   authors->setPalette(palette);
   authors->setAutoFillBackground(true);
   add_picture(Frame2, "Image2", portrait_picture, 720, 1200, 1800, 1410);

@@ -87,9 +87,13 @@ GameOptionsWindow::GameOptionsWindow(Module1& settings, Dialogs& dialogs,
   // list keeps its three entries.
   Combo1->setInsertPolicy(QComboBox::NoInsert);
   Combo1->setCompleter(nullptr);
+  // The list is light gray on every desktop, so its text is the scheme's
+  // window text as a light scheme has it, also where the desktop's is white.
   QPalette palette = Combo1->palette();
-  palette.setColor(QPalette::Base, to_qcolor(RGB(192, 192, 192)));
-  palette.setColor(QPalette::Button, to_qcolor(RGB(192, 192, 192)));
+  for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
+    palette.setColor(role, to_qcolor(RGB(192, 192, 192)));
+  for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
+    palette.setColor(role, to_qcolor(window_text));
   Combo1->setPalette(palette);
   for (const SquareColour& colour : square_colours) Combo1->addItem(colour.entry);
   // Nothing selected and an empty edit field, whatever colour the squares have.

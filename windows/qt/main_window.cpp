@@ -9,12 +9,26 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QWindow>
+#include <algorithm>
 
 #include "windows/qt/board_accessible.h"
 #include "windows/qt/units.h"
 #include "windows/qt/widgets.h"
 
 namespace orbilan {
+
+namespace {
+
+// The panel beside the board, in twips. Both labels reach to one pixel short
+// of the frame's right border, so that the highest score ("Score: 32767") and
+// a clock past 99 minutes ("Time: 100:00") fit, and the labels' backgrounds
+// leave the border whole on a screen with 1.5 device pixels per pixel.
+constexpr double frame_width = 1335;
+constexpr double label_left = 120;
+constexpr double label_right_margin = 45;
+constexpr double label_width = frame_width - label_left - label_right_margin;
+
+}  // namespace
 
 void UpToDateDialogs::MsgBox(const std::string& prompt, int style, const std::string& title) {
   window_.refresh();
@@ -78,10 +92,7 @@ void Orbilan2Window::build_frame() {
   // New Game, as it did before the board took the keyboard.
   Command1->setFocus();
 
-  Frame1 = add_frame(board_, "Frame1", QString(), 5520, 480, 1335, 3375);
-  // Both labels reach to the frame's right border, so that the highest score
-  // ("Score: 32767") and a clock past 99 minutes ("Time: 100:00") still fit.
-  constexpr double label_width = 1335 - 120 - 30;
+  Frame1 = add_frame(board_, "Frame1", QString(), 5520, 480, frame_width, 3375);
   Label1 = add_label(Frame1, "Label1", 120, 240, label_width, 255, false);
   add_line(Frame1, "Line1", 120, 480, 1200);
   Label2 = add_label(Frame1, "Label2", 120, 600, label_width, 255, false);
@@ -202,6 +213,19 @@ void Orbilan2Window::refresh() {
 void Orbilan2Window::refresh_labels() {
   Label1->setText(to_display(game_.Label1.Caption));
   Label2->setText(to_display(game_.Label2.Caption));
+  fit_frame();
+}
+
+void Orbilan2Window::fit_frame() {
+  // The clock runs to "Time: 32767:59", wider than the frame: a caption
+  // wider than its label widens both labels and the frame to the right, into
+  // the space beside the board, and the frame keeps its margin around them.
+  int width = to_pixels(label_width);
+  for (const QLabel* label : {Label1, Label2}) width = std::max(width, label->sizeHint().width());
+  for (QLabel* label : {Label1, Label2}) label->resize(width, label->height());
+  Frame1->resize(
+      std::max(to_pixels(frame_width), to_pixels(label_left + label_right_margin) + width),
+      Frame1->height());
 }
 
 void Orbilan2Window::sync_timer() {

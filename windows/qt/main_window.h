@@ -74,6 +74,7 @@ class Orbilan2Window final : public QMainWindow {
   void build_menus();
   void apply_outer_size();
   void refresh_labels();
+  void fit_frame();
   void sync_timer();
 
   Forms forms_;

@@ -1,7 +1,6 @@
 #include "windows/qt/units.h"
 
-#include <QApplication>
-#include <QPalette>
+#include <algorithm>
 #include <cmath>
 
 namespace orbilan {
@@ -23,12 +22,38 @@ QRect covering_pixels(double left, double top, double width, double height) {
 float to_twips(double pixels) { return static_cast<float>(pixels * twips_per_pixel); }
 
 QColor to_qcolor(Colour colour) {
-  if (is_system_colour(colour)) {
-    if (colour == menu_text) return QApplication::palette("QMenu").color(QPalette::WindowText);
-    return QApplication::palette().color(QPalette::WindowText);
-  }
+  // Menu text and window text, the only scheme colours the game names, are
+  // black in a classic light scheme; a dark desktop scheme would make every
+  // border white, the selected ball's as well.
+  if (is_system_colour(colour)) return QColor(Qt::black);
   return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                 static_cast<int>((colour >> 16) & 0xFF));
+}
+
+namespace {
+
+double relative_luminance(const QColor& colour) {
+  const auto channel = [](double value) {
+    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+         0.0722 * channel(colour.blueF());
+}
+
+}  // namespace
+
+double contrast_ratio(const QColor& a, const QColor& b) {
+  const double la = relative_luminance(a);
+  const double lb = relative_luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readable_on(const QColor& background, const QColor& text) {
+  constexpr double readable = 4.5;
+  if (contrast_ratio(background, text) >= readable) return text;
+  const QColor black(Qt::black);
+  const QColor white(Qt::white);
+  return contrast_ratio(background, black) >= contrast_ratio(background, white) ? black : white;
 }
 
 QString to_display(const std::string& caption) {
