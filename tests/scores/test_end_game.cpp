@@ -276,6 +276,10 @@ void EndGame::reports_a_score_that_could_not_be_saved_data() {
   // that holds the file's name, and a working folder that no longer exists.
   QTest::newRow("a folder named score.dat") << "folder";
   QTest::newRow("the working folder removed") << "removed";
+  // No regular file: read as one, these would never end or never answer.
+  QTest::newRow("a link to /dev/zero") << "/dev/zero";
+  QTest::newRow("a link to /dev/urandom") << "/dev/urandom";
+  QTest::newRow("a FIFO") << "fifo";
 }
 
 void EndGame::reports_a_score_that_could_not_be_saved() {
@@ -283,6 +287,7 @@ void EndGame::reports_a_score_that_could_not_be_saved() {
   WorkingDirectory working;
   if (obstacle == "folder") QVERIFY(QDir().mkdir(score_file_name));
   if (obstacle == "removed") QVERIFY(QDir().rmdir(working.path()));
+  if (obstacle.startsWith('/') || obstacle == "fifo") make_odd_score_file(obstacle);
 
   GameFixture fixture;
   play_to_3_07(fixture);

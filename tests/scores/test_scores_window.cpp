@@ -80,6 +80,8 @@ class ScoresWindowTest : public QObject {
   void fits_28_games_without_a_scroll_bar();
   void scrolls_a_long_file_as_one_sheet();
   void ok_closes_the_window();
+  void tells_when_the_rest_was_not_listed_data();
+  void tells_when_the_rest_was_not_listed();
 };
 
 void ScoresWindowTest::init() { remove_score_file(); }
@@ -254,6 +256,29 @@ void ScoresWindowTest::ok_closes_the_window() {
   QTest::mouseClick(scores.window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
   QTRY_VERIFY(scores.window.isNull());
   QCOMPARE(scores.game.window->forms().find(Form::Scores), nullptr);
+}
+
+void ScoresWindowTest::tells_when_the_rest_was_not_listed_data() {
+  QTest::addColumn<int>("records");
+  QTest::addColumn<bool>("told");
+  QTest::newRow("as many as are read") << 4 << false;
+  QTest::newRow("more than are read") << 6 << true;
+}
+
+void ScoresWindowTest::tells_when_the_rest_was_not_listed() {
+  QFETCH(int, records);
+  QFETCH(bool, told);
+  const ScopedScoreFileLimits four({.records_read = 4});
+  // The best games come last in the file, after the four that are read.
+  write_score_file(
+      bytes_of(records_of({"A|10|0|1", "B|30|0|2", "C|20|0|3", "D|40|0|4", "E|90|0|5", "F|80|0|6"}))
+          .left(records * record_size));
+  ScoresFixture scores;
+  const std::string box = "MsgBox|Only the first 4 games in \"score.dat\" are listed.|64|Scores";
+  QCOMPARE(scores.game.dialogs.shown,
+           told ? std::vector<std::string>{box} : std::vector<std::string>{});
+  // The four read, ordered among themselves.
+  QCOMPARE(scores.column(2), QString("Score\n\n40\n30\n20\n10\n"));
 }
 
 QTEST_MAIN(ScoresWindowTest)
