@@ -90,11 +90,14 @@ struct ScoreFileLimits {
   // fsync, so 5 s is only ever reached by a copy that has hung with the
   // lock, and it is still short enough for a player to wait out.
   std::chrono::milliseconds lock_wait{5000};
-  // The most records a reading takes. A game takes at least a few seconds
-  // and is recorded by hand, so a million records (26 MB) is years of play
-  // without a pause, far beyond any player, while the list of a file that
-  // big still opens in about a second and within a bounded memory.
-  std::int64_t records_read = 1'000'000;
+  // The most records a reading takes: 250,000 (6.5 MB of file). Each game
+  // is played, then recorded by hand under a typed name, so that is a game
+  // every two minutes around the clock for a year, far beyond any player
+  // (and over 7 times the 32,765 that a 16-bit record counter once allowed).
+  // A file that long still opens in a fraction of a second, and the table,
+  // its ordering and its list stay within tens of megabytes whatever the
+  // file's size.
+  std::int64_t records_read = 250'000;
 };
 ScoreFileLimits& score_file_limits();
 
