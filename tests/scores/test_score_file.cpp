@@ -323,5 +323,5 @@ void ScoreFile::a_reading_takes_at_most_its_limit() {
   QCOMPARE(score_file_bytes(), bytes_of(file) + bytes_of(added));
 }
 
-QTEST_MAIN(ScoreFile)
+QTEST_GUILESS_MAIN(ScoreFile)
 #include "test_score_file.moc"
