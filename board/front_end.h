@@ -9,6 +9,8 @@ namespace orbilan {
 
 // Message box styles the game uses.
 inline constexpr int stop_icon_style = 16;  // a stop icon and a single OK button
+// An information icon and a single OK button: for news that is no error.
+inline constexpr int information_icon_style = 64;
 
 // The modal boxes. Each call holds its caller until the player closes the box.
 class Dialogs {

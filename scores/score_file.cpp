@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <thread>
 #include <vector>
 
 namespace orbilan {
@@ -23,12 +25,21 @@ int FileCalls::fsync(int fd) { return ::fsync(fd); }
 
 int FileCalls::close(int fd) { return ::close(fd); }
 
+int FileCalls::fcntl(int fd, int command, struct flock* lock) { return ::fcntl(fd, command, lock); }
+
+int FileCalls::fstat(int fd, struct stat* status) { return ::fstat(fd, status); }
+
 namespace {
 
 FileCalls system_calls;
 FileCalls* current_calls = &system_calls;
 
 }  // namespace
+
+ScoreFileLimits& score_file_limits() {
+  static ScoreFileLimits limits;
+  return limits;
+}
 
 ScopedFileCalls::ScopedFileCalls(FileCalls& calls) : previous_(current_calls) {
   current_calls = &calls;
@@ -38,28 +49,43 @@ ScopedFileCalls::~ScopedFileCalls() { current_calls = previous_; }
 
 namespace {
 
-// One handle per operation, closed on every path out of it.
+// One handle per operation, closed on every path out of it, which also
+// releases its lock.
 class ScoreFileHandle {
  public:
-  ScoreFileHandle() : calls_(*current_calls) {
-    fd_ = calls_.open(score_file_name, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // Opens the file and takes the lock of this type (F_RDLCK or F_WRLCK) on
+  // all of it. O_NONBLOCK: opening a FIFO or a device under the name must not
+  // wait for a writer or a line; O_NOCTTY: a terminal never becomes the
+  // game's own. Anything but a regular file is then closed unread.
+  explicit ScoreFileHandle(short lock_type) : calls_(*current_calls) {
+    constexpr int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    fd_ = calls_.open(score_file_name, O_RDWR | O_CREAT | flags, 0644);
     // A file we may read but not write (no permission, a read-only disk)
-    // still lists its scores; appending to it then fails at the write.
+    // still lists its scores; appending to it then fails at its lock.
     if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-      fd_ = calls_.open(score_file_name, O_RDONLY | O_CLOEXEC, 0);
+      fd_ = calls_.open(score_file_name, O_RDONLY | flags, 0);
     }
+    struct stat status {};
+    if (fd_ < 0 || calls_.fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !lock(lock_type) || calls_.fstat(fd_, &status) != 0) {
+      release();
+      return;
+    }
+    // Taken under the lock: no append of a game that locks moves it now.
+    size_ = status.st_size;
   }
   // A failing close is not reported: an append has had the record confirmed
   // by fsync before it gets here, and a reading has nothing left to lose.
-  ~ScoreFileHandle() {
-    if (fd_ >= 0) calls_.close(fd_);
-  }
+  ~ScoreFileHandle() { release(); }
   ScoreFileHandle(const ScoreFileHandle&) = delete;
   ScoreFileHandle& operator=(const ScoreFileHandle&) = delete;
 
+  // Open, a regular file, and locked.
   bool is_open() const { return fd_ >= 0; }
   FileCalls& calls() const { return calls_; }
   int fd() const { return fd_; }
+  // The file's size when the lock was had.
+  off_t size() const { return size_; }
 
   // Reads record k (counted from 1). False, the end-of-file indication, when
   // the read did not get a whole record; `failed` is set on a read error.
@@ -78,6 +104,33 @@ class ScoreFileHandle {
 
  private:
   static constexpr std::size_t block_records = 1024;
+
+  // Polls for the lock until the wait allowed is over: F_OFD_SETLKW would wait
+  // for good on a copy that hung with the lock, and a signal to interrupt it
+  // is no thing for a library to arm in a program that is not its own.
+  bool lock(short type) {
+    using clock = std::chrono::steady_clock;
+    const clock::time_point deadline = clock::now() + score_file_limits().lock_wait;
+    auto pause = std::chrono::microseconds(500);
+    while (true) {
+      struct flock range {};
+      range.l_type = type;
+      range.l_whence = SEEK_SET;  // from byte 0 to beyond any end
+      if (calls_.fcntl(fd_, F_OFD_SETLK, &range) == 0) return true;
+      if (errno == EINTR) continue;
+      // A file system without locks (or a kernel without this kind) takes
+      // the file as the game always did, unlocked, rather than never again.
+      if (errno == EINVAL || errno == ENOLCK || errno == EOPNOTSUPP) return true;
+      if ((errno != EAGAIN && errno != EACCES) || clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(pause);
+      pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(10));
+    }
+  }
+
+  void release() {
+    if (fd_ >= 0) calls_.close(fd_);
+    fd_ = -1;
+  }
 
   void fill_block(off_t offset, bool& failed) {
     block_.resize(block_records * record_size);
@@ -98,8 +151,41 @@ class ScoreFileHandle {
   std::vector<char> block_;
   off_t block_offset_ = 0;
   off_t block_length_ = 0;
+  off_t size_ = 0;
   int fd_ = -1;
 };
+
+// The number of whole records, the place of the next one. A regular file's
+// size gives it at once, exactly where reading record by record would stop.
+// A size of 0 may be a file system's way of saying nothing (its files have a
+// length only when read), so then the records are read until a read does not
+// get a whole one, up to the reading's limit. False when the end stays
+// unknown.
+bool find_end(ScoreFileHandle& file, std::int64_t& records) {
+  if (file.size() > 0) {
+    records = file.size() / record_size;
+    return true;
+  }
+  const std::int64_t limit = score_file_limits().records_read;
+  std::string scratch;
+  bool failed = false;
+  records = 0;
+  while (records <= limit && file.read_record(records + 1, scratch, failed)) ++records;
+  return !failed && records <= limit;
+}
+
+// Syncs the working folder, which holds the entry of a new file's name.
+// A folder that cannot be opened (one that may be searched but not read) or
+// whose file system syncs no folders leaves the record in the file, confirmed,
+// and the name as durable as the system makes it by itself: the save stands.
+// A folder whose sync fails on the disk does not.
+bool sync_folder(FileCalls& calls) {
+  const int fd = calls.open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) return true;
+  const bool synced = calls.fsync(fd) == 0 || errno == EINVAL;
+  calls.close(fd);
+  return synced;
+}
 
 void put_int16(std::string& bytes, std::size_t offset, std::int16_t value) {
   const auto bits = static_cast<std::uint16_t>(value);
@@ -173,18 +259,13 @@ ScoreRecord decode_record(std::string_view bytes) {
 }
 
 bool append_score(const ScoreRecord& record) {
-  ScoreFileHandle file;
+  ScoreFileHandle file(F_WRLCK);
   if (!file.is_open()) return false;
-  // The counter is wider than the file's 16-bit habit, so a file of any
-  // length takes one more record.
-  std::int64_t k = 1;
-  std::string scratch;
-  bool failed = false;
-  while (file.read_record(k, scratch, failed)) ++k;
-  if (failed) return false;
+  std::int64_t records = 0;
+  if (!find_end(file, records)) return false;
 
   const std::string bytes = encode_record(record);
-  const off_t offset = static_cast<off_t>((k - 1) * record_size);
+  const off_t offset = static_cast<off_t>(records * record_size);
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = file.calls().pwrite(file.fd(), bytes.data() + written, bytes.size() - written,
@@ -193,21 +274,29 @@ bool append_score(const ScoreRecord& record) {
     if (n <= 0) return false;
     written += static_cast<std::size_t>(n);
   }
-  return file.calls().fsync(file.fd()) == 0;
+  if (file.calls().fsync(file.fd()) != 0) return false;
+  // The first record, in a file this append or a reading just made: the
+  // file's name is only on the disk once its folder is.
+  return records > 0 || sync_folder(file.calls());
 }
 
 ScoreReading read_scores(std::vector<ScoreRecord>& score_table) {
   ScoreReading reading;
   score_table.assign(1, ScoreRecord{});
-  ScoreFileHandle file;
+  ScoreFileHandle file(F_RDLCK);
+  const std::int64_t limit = score_file_limits().records_read;
   std::int64_t k = 1;
   if (file.is_open()) {
+    score_table.reserve(
+        static_cast<std::size_t>(std::min<std::int64_t>(file.size() / record_size, limit)) + 3);
     std::string bytes;
     bool failed = false;
-    while (file.read_record(k, bytes, failed)) {
+    while (k <= limit && file.read_record(k, bytes, failed)) {
       score_table.push_back(decode_record(bytes));
       ++k;
     }
+    // One whole record more is the rest that is not taken.
+    reading.cut_short = k > limit && file.read_record(k, bytes, failed);
     reading.complete = !failed;
   } else {
     reading.complete = false;

@@ -128,7 +128,7 @@ class ColumnLabel final : public QLabel {
   QStringList lines_;
 };
 
-ScoresWindow::ScoresWindow() {
+ScoresWindow::ScoresWindow(Dialogs& dialogs) : dialogs_(dialogs) {
   setObjectName("Scores");
   setWindowTitle("Scores");
   resize(to_pixels(4680), to_pixels(6120));
@@ -189,6 +189,18 @@ void ScoresWindow::Form_Load() {
   for (std::size_t k = 0; k < labels_.size(); ++k)
     labels_[k]->set_lines(to_display(captions_[k].Caption));
   place_columns(static_cast<int>(listed.size()));
+  if (reading.cut_short) tell_rest_not_listed();
+}
+
+// A file longer than the reading takes, which no player's games make: the
+// list holds its first records, ordered among themselves, and the player is
+// told so. This is news, not a failure: nothing is lost and End Game still
+// records behind the last record, so it is no "ERROR!" box with a stop icon
+// but a plain information box, titled like the window it speaks for.
+void ScoresWindow::tell_rest_not_listed() {
+  dialogs_.MsgBox("Only the first " + std::to_string(score_file_limits().records_read) +
+                      " games in \"" + score_file_name + "\" are listed.",
+                  information_icon_style, "Scores");
 }
 
 void ScoresWindow::place_columns(int listed) {

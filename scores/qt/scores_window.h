@@ -7,6 +7,7 @@
 #include <array>
 
 #include "board/controls.h"
+#include "board/front_end.h"
 
 class QFrame;
 class QScrollArea;
@@ -19,7 +20,8 @@ class ScoresWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  ScoresWindow();
+  // `dialogs` tells the player when a file is too long to list whole.
+  explicit ScoresWindow(Dialogs& dialogs);
 
   // The three columns' captions as the load step built them: the header, then
   // one line per listed game, lines joined by a line feed and a carriage
@@ -29,7 +31,9 @@ class ScoresWindow final : public QWidget {
  private:
   void Form_Load();
   void place_columns(int listed);
+  void tell_rest_not_listed();
 
+  Dialogs& dialogs_;
   std::array<Label, 3> captions_{{{"Name"}, {"Score"}, {"Time"}}};
   std::array<ColumnLabel*, 3> labels_{};
   std::array<QFrame*, 2> separators_{};  // Line1 and Line2, as tall as the columns

@@ -35,9 +35,11 @@ void keep_untitled(QWidget& box) {
 }  // namespace
 
 void QtDialogs::MsgBox(const std::string& prompt, int style, const std::string& title) {
-  // The game shows only style 16: a stop icon and one OK button.
-  const QMessageBox::Icon icon =
-      style == stop_icon_style ? QMessageBox::Critical : QMessageBox::NoIcon;
+  // One OK button always; a stop icon for the game's errors, an information
+  // icon for what is only news.
+  const QMessageBox::Icon icon = style == stop_icon_style          ? QMessageBox::Critical
+                                 : style == information_icon_style ? QMessageBox::Information
+                                                                   : QMessageBox::NoIcon;
   QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(prompt),
                   QMessageBox::Ok, parent_);
   box.setObjectName("MsgBox");

@@ -63,7 +63,7 @@ QWidget* Forms::create(Form form) {
     case Form::Game_Options:
       return new GameOptionsWindow(settings_, dialogs_, &main_window_);
     case Form::Scores:
-      return new ScoresWindow();
+      return new ScoresWindow(dialogs_);
     case Form::how_to_play1:
       return new HowToPlayWindow();
     case Form::About1:
