@@ -1,18 +1,22 @@
-// The score file of 32,765 games: reading it, ordering it, opening the window
-// that lists it, and recording one more game. The program works in a folder
-// of its own, made for the run.
+// The score file: reading and ordering 32,765 games, opening the window that
+// lists 28, 32,765 or 100,000 of them, and recording one more game. The
+// program works in a folder of its own, made for the run.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <vector>
 
+#include "bench/scores_window_opening.h"
 #include "scores/qt/scores_window.h"
 #include "scores/score_file.h"
 #include "scores/score_order.h"
@@ -20,14 +24,14 @@
 namespace orbilan {
 namespace {
 
-constexpr int games = 32765;
+constexpr int long_file = 32765;
 
-// A file of many games, most of them tied on a few hundred scores.
-void write_long_file() {
+// A file of so many games, most of them tied on a few hundred scores.
+void write_file(int games) {
   std::mt19937 generator(32765);
   std::uniform_int_distribution<int> points(0, 300);
   std::string bytes;
-  bytes.reserve(std::size_t{games} * record_size);
+  bytes.reserve(static_cast<std::size_t>(games) * record_size);
   for (int k = 0; k < games; ++k) {
     const ScoreRecord record{to_record_name("Player " + std::to_string(k)),
                              static_cast<std::int16_t>(points(generator) * 10),
@@ -37,7 +41,23 @@ void write_long_file() {
   std::ofstream(score_file_name, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// The process's memory, in MiB: what it holds now (resident), the most it has
+// held since the last reset_peak, and what the allocator has handed out.
+double mib(double bytes) { return bytes / (1024.0 * 1024.0); }
+double status_field(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field, 0) == 0) return mib(std::stod(line.substr(line.find(':') + 1)) * 1024);
+  return 0;
+}
+double resident() { return status_field("VmRSS:"); }
+double peak_resident() { return status_field("VmHWM:"); }
+double allocated() { return mib(static_cast<double>(mallinfo2().uordblks)); }
+void reset_peak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 void BM_order(benchmark::State& state) {
+  write_file(long_file);
   std::vector<ScoreRecord> table;
   const auto count = static_cast<std::size_t>(read_scores(table).count);
   std::vector<std::int16_t> scores(count);
@@ -46,6 +66,7 @@ void BM_order(benchmark::State& state) {
 }
 
 void BM_read_and_order(benchmark::State& state) {
+  write_file(long_file);
   for (auto _ : state) {
     std::vector<ScoreRecord> table;
     const auto count = static_cast<std::size_t>(read_scores(table).count);
@@ -54,17 +75,39 @@ void BM_read_and_order(benchmark::State& state) {
   }
 }
 
+// What the player waits for from the Score command to the list on screen:
+// reading, ordering, the columns' texts, the layout and the first paint.
+// The counters give the memory before the first opening of this file, the
+// peak while a window is open, and what stays once the last one has closed.
 void BM_open_scores_window(benchmark::State& state) {
+  write_file(static_cast<int>(state.range(0)));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const double resident_before = resident();
+  const double allocated_before = allocated();
+  reset_peak();
+  double allocated_open = 0;
   for (auto _ : state) {
-    ScoresWindow window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
+    auto window = open_scores_window();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+      state.SkipWithError("the window was not shown");
+    state.PauseTiming();
+    allocated_open = std::max(allocated_open, allocated());
+    state.ResumeTiming();
   }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  state.counters["rss_before_MiB"] = resident_before;
+  state.counters["rss_peak_MiB"] = peak_resident();
+  state.counters["rss_after_MiB"] = resident();
+  state.counters["heap_before_MiB"] = allocated_before;
+  state.counters["heap_open_MiB"] = allocated_open;
+  state.counters["heap_after_MiB"] = allocated();
 }
 
 // Recording a game behind the 32,765 already there: the file is cut back to
 // them after each record, outside the time.
 void BM_append(benchmark::State& state) {
+  write_file(long_file);
   const auto length = std::filesystem::file_size(score_file_name);
   const ScoreRecord record{to_record_name("Newcomer"), 1230, 4, 56};
   for (auto _ : state) {
@@ -77,7 +120,11 @@ void BM_append(benchmark::State& state) {
 
 BENCHMARK(BM_order)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_read_and_order)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_open_scores_window)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_open_scores_window)
+    ->Arg(28)
+    ->Arg(long_file)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_append)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -88,7 +135,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const QTemporaryDir folder;
   QDir::setCurrent(folder.path());
-  orbilan::write_long_file();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
