@@ -16,7 +16,6 @@
 #include <random>
 #include <vector>
 
-#include "bench/scores_window_opening.h"
 #include "scores/qt/scores_window.h"
 #include "scores/score_file.h"
 #include "scores/score_order.h"
@@ -87,7 +86,7 @@ void BM_open_scores_window(benchmark::State& state) {
   reset_peak();
   double allocated_open = 0;
   for (auto _ : state) {
-    auto window = open_scores_window();
+    auto window = std::make_unique<ScoresWindow>(nullptr);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
       state.SkipWithError("the window was not shown");

@@ -17,7 +17,12 @@ std::string ScriptedDialogs::InputBox(const std::string& prompt, const std::stri
   return answer;
 }
 
-void RecordingOpener::open(Form form) { opened.push_back(form); }
+void RecordingOpener::open(Form form) {
+  opened.push_back(form);
+  if (while_opening) while_opening(form);
+}
+
+void RecordingOpener::close(Form form) { closed.push_back(form); }
 
 float ScriptedRandom::Rnd() {
   ++draws;

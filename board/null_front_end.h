@@ -1,6 +1,6 @@
 #pragma once
 // The front end without windows: boxes that are recorded and answered from a
-// script, an opener that records which windows were asked for, and a random
+// script, an opener that records which windows were asked for or closed, and a random
 // source that gives scripted values. Tests, benchmarks and fuzz targets run
 // the core on these; the game itself never does.
 
@@ -28,12 +28,16 @@ class ScriptedDialogs final : public Dialogs {
   std::function<void()> while_open;
 };
 
-// Records every window the core asks to open, in order.
+// Records every window the core asks to open or to close, in order, and
+// runs what the test puts in place of each window's load step.
 class RecordingOpener final : public WindowOpener {
  public:
   void open(Form form) override;
+  void close(Form form) override;
 
   std::vector<Form> opened;
+  std::vector<Form> closed;
+  std::function<void(Form)> while_opening;
 };
 
 // Gives the values it was told, then, once they are used up, values of its

@@ -143,17 +143,19 @@ std::string to_record_name(std::string_view utf8) {
   return name;
 }
 
+void append_as_utf8(std::string& utf8, char latin1) {
+  const auto code = static_cast<unsigned char>(latin1);
+  if (code < 0x80) {
+    utf8 += latin1;
+  } else {
+    utf8 += static_cast<char>(0xC0 | (code >> 6));
+    utf8 += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
 std::string from_record_name(std::string_view latin1) {
   std::string utf8;
-  for (const char byte : latin1) {
-    const auto code = static_cast<unsigned char>(byte);
-    if (code < 0x80) {
-      utf8 += byte;
-    } else {
-      utf8 += static_cast<char>(0xC0 | (code >> 6));
-      utf8 += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
+  for (const char byte : latin1) append_as_utf8(utf8, byte);
   return utf8;
 }
 

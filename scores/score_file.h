@@ -35,6 +35,12 @@ struct ScoreRecord {
 std::string to_record_name(std::string_view utf8);
 // The name as UTF-8, all 20 characters.
 std::string from_record_name(std::string_view latin1);
+// One ISO 8859-1 byte of a name, appended as UTF-8 (one or two bytes).
+void append_as_utf8(std::string& utf8, char latin1);
+// How many bytes that takes.
+constexpr std::size_t utf8_length(char latin1) {
+  return static_cast<unsigned char>(latin1) < 0x80 ? 1 : 2;
+}
 
 // The system calls behind the score file, each with its POSIX meaning and
 // failing the POSIX way (-1 and errno). They sit behind this seam so that a

@@ -153,6 +153,7 @@ void EndGame::writes_nothing_for_no_name() {
       opened.push_back(form);
       file_there = QFile::exists(score_file_name);
     }
+    void close(Form) override {}
     std::vector<Form> opened;
     bool file_there = true;
   };

@@ -24,8 +24,16 @@ QColor to_qcolor(Colour colour) {
 }
 
 QString to_display(const std::string& caption) {
+  // One pass over the text, in place: each pair becomes its line feed.
   QString text = QString::fromStdString(caption);
-  text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+  QChar* const begin = text.data();
+  const QChar* const end = begin + text.size();
+  QChar* out = begin;
+  for (const QChar* in = begin; in != end; ++in) {
+    *out++ = *in;
+    if (*in == u'\n' && in + 1 != end && in[1] == u'\r') ++in;
+  }
+  text.truncate(out - begin);
   return text;
 }
 
