@@ -66,18 +66,33 @@ class ScoreFileHandle {
   // The records come from the disk a block at a time, since a file of
   // thousands of games is read whole at each opening of the Scores window.
   bool read_record(std::int64_t k, std::string& bytes, bool& failed) {
-    const auto offset = static_cast<off_t>((k - 1) * record_size);
-    if (offset < block_offset_ || offset + record_size > block_offset_ + block_length_) {
-      fill_block(offset, failed);
-    }
-    const off_t at = offset - block_offset_;
-    if (at + record_size > block_length_) return false;
-    bytes.assign(block_.data() + at, record_size);
+    const char* record = find_record(k, failed);
+    if (!record) return false;
+    bytes.assign(record, record_size);
+    return true;
+  }
+  // The same, appending the record's bytes to `records`.
+  bool append_record(std::int64_t k, std::string& records, bool& failed) {
+    const char* record = find_record(k, failed);
+    if (!record) return false;
+    records.append(record, record_size);
     return true;
   }
 
  private:
   static constexpr std::size_t block_records = 1024;
+
+  // Where record k stands in the block, read from the disk if need be; null
+  // when the read did not get a whole record.
+  const char* find_record(std::int64_t k, bool& failed) {
+    const auto offset = static_cast<off_t>((k - 1) * record_size);
+    if (offset < block_offset_ || offset + record_size > block_offset_ + block_length_) {
+      fill_block(offset, failed);
+    }
+    const off_t at = offset - block_offset_;
+    if (at + record_size > block_length_) return nullptr;
+    return block_.data() + at;
+  }
 
   void fill_block(off_t offset, bool& failed) {
     block_.resize(block_records * record_size);
@@ -105,12 +120,6 @@ void put_int16(std::string& bytes, std::size_t offset, std::int16_t value) {
   const auto bits = static_cast<std::uint16_t>(value);
   bytes[offset] = static_cast<char>(bits & 0xFF);
   bytes[offset + 1] = static_cast<char>(bits >> 8);
-}
-
-std::int16_t get_int16(std::string_view bytes, std::size_t offset) {
-  const auto low = static_cast<std::uint8_t>(bytes[offset]);
-  const auto high = static_cast<std::uint8_t>(bytes[offset + 1]);
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
 }
 
 // Decodes one UTF-8 character at `i`; a malformed byte counts as one
@@ -143,19 +152,12 @@ std::string to_record_name(std::string_view utf8) {
   return name;
 }
 
-void append_as_utf8(std::string& utf8, char latin1) {
-  const auto code = static_cast<unsigned char>(latin1);
-  if (code < 0x80) {
-    utf8 += latin1;
-  } else {
-    utf8 += static_cast<char>(0xC0 | (code >> 6));
-    utf8 += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 std::string from_record_name(std::string_view latin1) {
-  std::string utf8;
-  for (const char byte : latin1) append_as_utf8(utf8, byte);
+  std::size_t length = 0;
+  for (const char byte : latin1) length += utf8_length(byte);
+  std::string utf8(length, '\0');
+  char* at = utf8.data();
+  for (const char byte : latin1) at = put_as_utf8(at, byte);
   return utf8;
 }
 
@@ -170,8 +172,8 @@ std::string encode_record(const ScoreRecord& record) {
 }
 
 ScoreRecord decode_record(std::string_view bytes) {
-  return ScoreRecord{std::string(bytes.substr(0, name_length)), get_int16(bytes, 20),
-                     get_int16(bytes, 22), get_int16(bytes, 24)};
+  const RecordView view = view_record(bytes);
+  return ScoreRecord{std::string(view.name), view.score, view.minutes, view.seconds};
 }
 
 bool append_score(const ScoreRecord& record) {
@@ -198,18 +200,14 @@ bool append_score(const ScoreRecord& record) {
   return file.calls().fsync(file.fd()) == 0;
 }
 
-ScoreReading read_scores(std::vector<ScoreRecord>& score_table) {
+ScoreReading read_score_records(std::string& records) {
   ScoreReading reading;
-  score_table.assign(1, ScoreRecord{});
+  records.clear();
   ScoreFileHandle file;
   std::int64_t k = 1;
   if (file.is_open()) {
-    std::string bytes;
     bool failed = false;
-    while (file.read_record(k, bytes, failed)) {
-      score_table.push_back(decode_record(bytes));
-      ++k;
-    }
+    while (file.append_record(k, records, failed)) ++k;
     reading.complete = !failed;
   } else {
     reading.complete = false;
@@ -217,7 +215,17 @@ ScoreReading read_scores(std::vector<ScoreRecord>& score_table) {
   // The read that hit the end fills no entry but still counts.
   ++k;
   reading.count = k;
-  score_table.resize(static_cast<std::size_t>(k) + 1, ScoreRecord{});
+  return reading;
+}
+
+ScoreReading read_scores(std::vector<ScoreRecord>& score_table) {
+  std::string records;
+  const ScoreReading reading = read_score_records(records);
+  score_table.assign(1, ScoreRecord{});
+  score_table.reserve(static_cast<std::size_t>(reading.count) + 1);
+  for (std::size_t at = 0; at < records.size(); at += record_size)
+    score_table.push_back(decode_record(std::string_view(records).substr(at, record_size)));
+  score_table.resize(static_cast<std::size_t>(reading.count) + 1, ScoreRecord{});
   return reading;
 }
 

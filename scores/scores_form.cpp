@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scores/score_file.h"
@@ -11,8 +12,7 @@ namespace orbilan {
 
 namespace {
 
-constexpr const char* line_break = "\n\r";
-constexpr std::size_t line_break_length = 2;
+constexpr std::string_view line_break = "\n\r";
 
 // A control byte in the file (a line break, say) would shift the Name
 // column's rows against the other two, so each shows as "?".
@@ -21,24 +21,36 @@ bool is_control(char byte) {
   return code < 0x20 || (code >= 0x7F && code <= 0x9F);
 }
 
-std::size_t shown_name_length(const std::string& name) {
+std::size_t shown_name_length(std::string_view name) {
   std::size_t length = 0;
   for (const char byte : name) length += is_control(byte) ? 1 : utf8_length(byte);
   return length;
 }
 
-void append_shown_name(std::string& column, const std::string& name) {
-  for (const char byte : name) append_as_utf8(column, is_control(byte) ? '?' : byte);
+// The longest decimal text of a 16-bit number: "-32768".
+constexpr std::size_t decimal_room = 6;
+
+std::size_t decimal_length(int value) {
+  std::size_t length = value < 0 ? 2 : 1;  // the sign and the last digit
+  for (unsigned rest = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+       rest >= 10; rest /= 10)
+    ++length;
+  return length;
 }
 
-// Plain decimal digits, a minus sign for a negative value.
-struct Decimal {
-  char digits[8];
-  std::size_t length;
-  explicit Decimal(int value) {
-    length =
-        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+// Writes the columns' lines into texts already sized for them.
+class ColumnWriter {
+ public:
+  explicit ColumnWriter(std::string& text, std::size_t from) : at_(text.data() + from) {}
+
+  void shown_name(std::string_view name) {
+    for (const char byte : name) at_ = put_as_utf8(at_, is_control(byte) ? '?' : byte);
   }
+  void decimal(int value) { at_ = std::to_chars(at_, at_ + decimal_room, value).ptr; }
+  void put(std::string_view text) { at_ = std::copy(text.begin(), text.end(), at_); }
+
+ private:
+  char* at_;
 };
 
 }  // namespace
@@ -48,40 +60,58 @@ Scores::Scores(WindowOpener& opener) : opener_(opener) {}
 void Scores::Form_Load() {
   for (Label& column : columns) column.Caption += "\n\r\n\r";
 
-  std::vector<ScoreRecord> score_table;
-  const auto count = static_cast<std::size_t>(read_scores(score_table).count);
-  sort_scores(score_table, count);
-  const std::vector<std::size_t> entries = listed_entries(score_table, count);
-  listed = entries.size();
+  // The records stay where the reading put them, in one block; the order
+  // only says where each one stands.
+  std::string records;
+  const auto count = static_cast<std::size_t>(read_score_records(records).count);
+  const std::size_t in_file = records.size() / record_size;
+  const auto record = [&records](std::size_t k) {
+    return view_record(std::string_view(records).substr(k * record_size, record_size));
+  };
+  // Entries 1..count: the records, then the entries without one (score 0).
+  std::vector<std::int16_t> scores(count, 0);
+  for (std::size_t k = 0; k < in_file; ++k) scores[k] = record(k).score;
+  const std::vector<std::size_t> order = exchange_order(scores);
 
-  // Each column grows once, to its final length, and then takes its lines.
+  // Each column is sized once, to its final length, and then takes its
+  // lines. The list reads from the last entry of the ordered table up,
+  // leaving out every entry of 0 points (those without a record among them).
   std::array<std::size_t, 3> length{};
   for (std::size_t k = 0; k < columns.size(); ++k) length[k] = columns[k].Caption.size();
-  for (const std::size_t k : entries) {
-    const ScoreRecord& entry = score_table[k];
-    length[0] += shown_name_length(entry.name) + line_break_length;
-    length[1] += Decimal(entry.score).length + line_break_length;
+  // The lengths do not depend on the order: summed in file order.
+  listed = 0;
+  for (std::size_t k = 0; k < in_file; ++k) {
+    const RecordView entry = record(k);
+    if (entry.score == 0) continue;
+    ++listed;
+    length[0] += shown_name_length(entry.name) + line_break.size();
+    length[1] += decimal_length(entry.score) + line_break.size();
     length[2] +=
-        Decimal(entry.minutes).length + 1 + Decimal(entry.seconds).length + line_break_length;
+        decimal_length(entry.minutes) + 1 + decimal_length(entry.seconds) + line_break.size();
   }
-  for (std::size_t k = 0; k < columns.size(); ++k) columns[k].Caption.reserve(length[k]);
-
-  std::string& names = columns[0].Caption;
-  std::string& points = columns[1].Caption;
-  std::string& times = columns[2].Caption;
-  for (const std::size_t k : entries) {
-    const ScoreRecord& entry = score_table[k];
-    append_shown_name(names, entry.name);
-    names += line_break;
-    const Decimal score(entry.score);
-    points.append(score.digits, score.length);
-    points += line_break;
-    const Decimal minutes(entry.minutes);
-    const Decimal seconds(entry.seconds);
-    times.append(minutes.digits, minutes.length);
-    times += ':';
-    times.append(seconds.digits, seconds.length);
-    times += line_break;
+  std::array<std::size_t, 3> header{};
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    header[k] = columns[k].Caption.size();
+    columns[k].Caption.resize(length[k]);
+  }
+  ColumnWriter names(columns[0].Caption, header[0]);
+  ColumnWriter points(columns[1].Caption, header[1]);
+  ColumnWriter times(columns[2].Caption, header[2]);
+  // The records come in the list's order, scattered over the block: each is
+  // asked for from memory a few lines ahead.
+  constexpr std::size_t ahead = 8;
+  for (std::size_t p = count; p-- > 0;) {
+    if (p >= ahead) __builtin_prefetch(records.data() + order[p - ahead] * record_size);
+    if (scores[order[p]] == 0) continue;
+    const RecordView entry = record(order[p]);
+    names.shown_name(entry.name);
+    names.put(line_break);
+    points.decimal(entry.score);
+    points.put(line_break);
+    times.decimal(entry.minutes);
+    times.put(":");
+    times.decimal(entry.seconds);
+    times.put(line_break);
   }
 }
 

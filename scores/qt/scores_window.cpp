@@ -80,14 +80,11 @@ class ColumnLabel final : public QLabel {
   explicit ColumnLabel(QWidget* parent) : QLabel(parent) {}
 
   // The label keeps the text; the column keeps where each line starts in it.
-  void set_lines(const QString& text) {
+  void set_lines(const std::string& caption, std::size_t lines) {
     starts_.clear();
-    starts_.reserve(static_cast<std::size_t>(text.count(u'\n')) + 1);
-    starts_.push_back(0);
-    for (qsizetype k = 0; k < text.size(); ++k)
-      if (text[k] == u'\n') starts_.push_back(k + 1);
-    text_ = text;
-    setText(text);
+    starts_.reserve(lines);
+    text_ = to_display(caption, &starts_);
+    setText(text_);
   }
   int line_count() const { return static_cast<int>(starts_.size()); }
   QSize sizeHint() const override { return {width(), lines_height(font(), line_count())}; }
@@ -164,8 +161,10 @@ ScoresWindow::ScoresWindow(Orbilan2Window* main_window)
 void ScoresWindow::Command1_Click() { form_.Command1_Click(); }
 
 void ScoresWindow::refresh() {
+  // The header, its blank line, a line per game and the empty one after the
+  // last line break.
   for (std::size_t k = 0; k < labels_.size(); ++k)
-    labels_[k]->set_lines(to_display(form_.columns[k].Caption));
+    labels_[k]->set_lines(form_.columns[k].Caption, 3 + form_.listed);
   // The header, its blank line and a line per game; the line break after the
   // last game starts no line that shows.
   const double height = std::max<double>(

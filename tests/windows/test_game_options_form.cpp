@@ -124,7 +124,8 @@ void GameOptionsFormTest::ok_stores_each_box_that_passes() {
   // What each box holds while an error box is open.
   QStringList boxes_seen;
   fixture.dialogs.while_open = [&] {
-    boxes_seen << QString::fromStdString(fixture.form.Text1.Text + "|" + fixture.form.Text2.Text);
+    boxes_seen << QString::fromStdString(fixture.form.Text1.Text) + "|" +
+                      QString::fromStdString(fixture.form.Text2.Text);
   };
 
   fixture.form.Command1_Click();
@@ -186,7 +187,7 @@ void GameOptionsFormTest::picking_after_the_main_window_closed_paints_nothing() 
   fixture.form.Combo1_Click();
   QVERIFY(all_squares_are(fixture.game, RGB(128, 128, 128)));
   // Ok still stores the settings.
-  fixture.form.Text1.Text = "7";
+  fixture.form.Text1.Text = std::string("7");
   fixture.form.Command1_Click();
   QCOMPARE(fixture.settings.circles_on_turn, Setting(std::string("7")));
 }

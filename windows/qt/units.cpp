@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 
 namespace orbilan {
@@ -23,17 +24,25 @@ QColor to_qcolor(Colour colour) {
                 static_cast<int>((colour >> 16) & 0xFF));
 }
 
-QString to_display(const std::string& caption) {
-  // One pass over the text, in place: each pair becomes its line feed.
+QString to_display(const std::string& caption, std::vector<qsizetype>* line_starts) {
+  // One pass over the text, in place, from one line feed to the next: each
+  // pair becomes its line feed.
   QString text = QString::fromStdString(caption);
   QChar* const begin = text.data();
-  const QChar* const end = begin + text.size();
-  QChar* out = begin;
-  for (const QChar* in = begin; in != end; ++in) {
-    *out++ = *in;
-    if (*in == u'\n' && in + 1 != end && in[1] == u'\r') ++in;
+  const qsizetype size = text.size();
+  qsizetype out = 0;
+  if (line_starts) line_starts->push_back(0);
+  for (qsizetype in = 0; in < size;) {
+    qsizetype feed = text.indexOf(u'\n', in);
+    const qsizetype end = feed < 0 ? size : feed + 1;
+    if (out != in) std::copy(begin + in, begin + end, begin + out);
+    out += end - in;
+    in = end;
+    if (feed < 0) break;
+    if (in < size && begin[in] == u'\r') ++in;
+    if (line_starts) line_starts->push_back(out);
   }
-  text.truncate(out - begin);
+  text.truncate(out);
   return text;
 }
 

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "board/controls.h"
 
@@ -29,7 +30,8 @@ inline constexpr double pixels_per_twip = 1.0 / twips_per_pixel;
 QColor to_qcolor(Colour colour);
 
 // A caption as a widget shows it: the game joins lines with a line feed and a
-// carriage return, and each such pair is one line break on screen.
-QString to_display(const std::string& caption);
+// carriage return, and each such pair is one line break on screen. When
+// asked, also where each line of the result starts.
+QString to_display(const std::string& caption, std::vector<qsizetype>* line_starts = nullptr);
 
 }  // namespace orbilan
