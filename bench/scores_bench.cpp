@@ -1,5 +1,6 @@
 // The score file: reading and ordering 32,765 games, opening the window that
-// lists 28, 32,765 or 100,000 of them, and recording one more game. The
+// lists 28, 32,765 or 100,000 of them (time, and memory before, during and
+// after), and recording one more game. The
 // program works in a folder of its own, made for the run.
 
 #include <benchmark/benchmark.h>
@@ -7,12 +8,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -40,8 +41,8 @@ void write_file(int games) {
   std::ofstream(score_file_name, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// The process's memory, in MiB: what it holds now (resident), the most it has
-// held since the last reset_peak, and what the allocator has handed out.
+// The process's memory, in MiB: what it holds (resident) and what the
+// allocator has handed out.
 double mib(double bytes) { return bytes / (1024.0 * 1024.0); }
 double status_field(const char* field) {
   std::ifstream status("/proc/self/status");
@@ -51,9 +52,7 @@ double status_field(const char* field) {
   return 0;
 }
 double resident() { return status_field("VmRSS:"); }
-double peak_resident() { return status_field("VmHWM:"); }
 double allocated() { return mib(static_cast<double>(mallinfo2().uordblks)); }
-void reset_peak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void BM_order(benchmark::State& state) {
   write_file(long_file);
@@ -76,31 +75,42 @@ void BM_read_and_order(benchmark::State& state) {
 
 // What the player waits for from the Score command to the list on screen:
 // reading, ordering, the columns' texts, the layout and the first paint.
-// The counters give the memory before the first opening of this file, the
-// peak while a window is open, and what stays once the last one has closed.
 void BM_open_scores_window(benchmark::State& state) {
   write_file(static_cast<int>(state.range(0)));
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  const double resident_before = resident();
-  const double allocated_before = allocated();
-  reset_peak();
-  double allocated_open = 0;
   for (auto _ : state) {
-    auto window = std::make_unique<ScoresWindow>(nullptr);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-      state.SkipWithError("the window was not shown");
-    state.PauseTiming();
-    allocated_open = std::max(allocated_open, allocated());
-    state.ResumeTiming();
+    ScoresWindow window(nullptr);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
   }
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  state.counters["rss_before_MiB"] = resident_before;
-  state.counters["rss_peak_MiB"] = peak_resident();
-  state.counters["rss_after_MiB"] = resident();
-  state.counters["heap_before_MiB"] = allocated_before;
-  state.counters["heap_open_MiB"] = allocated_open;
-  state.counters["heap_after_MiB"] = allocated();
+}
+
+// One opening, and the memory before it, while the window is open and once
+// it has closed: resident and handed out by the allocator. Run alone for figures of its own
+// (--benchmark_filter=scores_window_memory/32765).
+void BM_scores_window_memory(benchmark::State& state) {
+  // Qt's own first-window costs (fonts, caches) are paid on a short list
+  // first, so that the figures are the list's.
+  write_file(28);
+  {
+    ScoresWindow warm_up(nullptr);
+    warm_up.show();
+    if (!QTest::qWaitForWindowExposed(&warm_up)) state.SkipWithError("the window was not shown");
+  }
+  write_file(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.counters["rss_before_MiB"] = resident();
+    state.counters["heap_before_MiB"] = allocated();
+    auto* window = new ScoresWindow(nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) state.SkipWithError("the window was not shown");
+    state.counters["rss_open_MiB"] = resident();
+    state.counters["heap_open_MiB"] = allocated();
+    window->findChild<QPushButton*>("Command1")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.counters["rss_after_MiB"] = resident();
+    state.counters["heap_after_MiB"] = allocated();
+  }
 }
 
 // Recording a game behind the 32,765 already there: the file is cut back to
@@ -124,6 +134,7 @@ BENCHMARK(BM_open_scores_window)
     ->Arg(long_file)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_scores_window_memory)->Arg(28)->Arg(long_file)->Arg(100000)->Iterations(1);
 BENCHMARK(BM_append)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "scores/scores_form.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +24,30 @@ bool is_control(char byte) {
   return code < 0x20 || (code >= 0x7F && code <= 0x9F);
 }
 
+// Most names are printable ASCII throughout (0x20 to 0x7E): shown byte for
+// byte. Tested eight bytes at a time; a name shorter than eight bytes never
+// comes from the file.
+bool is_plain(std::string_view name) {
+  constexpr std::uint64_t ones = ~std::uint64_t{0} / 255;
+  constexpr std::uint64_t highs = ones * 0x80;
+  const auto plain_word = [](std::uint64_t x) {
+    const std::uint64_t below_blank = (x - ones * 0x20) & ~x & highs;
+    const std::uint64_t above_tilde = ((x + ones * (127 - 0x7E)) | x) & highs;
+    return (below_blank | above_tilde) == 0;
+  };
+  if (name.size() < sizeof(std::uint64_t)) return false;
+  for (std::size_t at = 0;; at += sizeof(std::uint64_t)) {
+    // The last word ends with the name, overlapping the one before.
+    const std::size_t from = std::min(at, name.size() - sizeof(std::uint64_t));
+    std::uint64_t word;
+    std::memcpy(&word, name.data() + from, sizeof word);
+    if (!plain_word(word)) return false;
+    if (from + sizeof word == name.size()) return true;
+  }
+}
+
 std::size_t shown_name_length(std::string_view name) {
+  if (is_plain(name)) return name.size();
   std::size_t length = 0;
   for (const char byte : name) length += is_control(byte) ? 1 : utf8_length(byte);
   return length;
@@ -44,6 +70,10 @@ class ColumnWriter {
   explicit ColumnWriter(std::string& text, std::size_t from) : at_(text.data() + from) {}
 
   void shown_name(std::string_view name) {
+    if (is_plain(name)) {
+      put(name);
+      return;
+    }
     for (const char byte : name) at_ = put_as_utf8(at_, is_control(byte) ? '?' : byte);
   }
   void decimal(int value) { at_ = std::to_chars(at_, at_ + decimal_room, value).ptr; }
