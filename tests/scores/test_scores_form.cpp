@@ -97,6 +97,19 @@ void ScoresFormTest::lists_one_line_per_game_data() {
                             30, 1, 1}}
       << std::vector<std::string>{padded("?Tab?here????????")} << std::vector<std::string>{"30"}
       << std::vector<std::string>{"1:1"};
+  // One byte at each edge of the printable range, alone in a name otherwise
+  // plain, at the start, in the middle and at the end of the 20 bytes.
+  QTest::newRow("the edges of the printable bytes")
+      << std::vector<Game>{{"\x1F blank and tilde~", 9, 0, 0},
+                           {"delete\x7F", 8, 0, 0},
+                           {std::string("ends with C1 ", 13) + "\x9F", 7, 0, 0},
+                           {std::string("                   \xA0", 20), 6, 0, 0},
+                           {std::string("nul\0", 4), 5, 0, 0}}
+      << std::vector<std::string>{padded("? blank and tilde~"), padded("delete?"),
+                                  padded("ends with C1 ?"), std::string(19, ' ') + "\u00a0",
+                                  padded("nul?")}
+      << std::vector<std::string>{"9", "8", "7", "6", "5"}
+      << std::vector<std::string>{"0:0", "0:0", "0:0", "0:0", "0:0"};
   QTest::newRow("ISO 8859-1 letters in UTF-8, names of 20 characters")
       << std::vector<Game>{{"Ren\xE9 \xDF\xFF\xA0\xA9\xC0", 50, 0, 0},
                            {"ABCDEFGHIJKLMNOPQRST", 40, 0, 0}}
