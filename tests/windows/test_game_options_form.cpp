@@ -84,6 +84,9 @@ void GameOptionsFormTest::load_shows_stored_texts_as_typed() {
   QCOMPARE(reopened.Combo1.ListIndex, -1);
 }
 
+// The range test itself is the settings' (store_option); here, what the form
+// does around it: both boxes decided in turn, each rejected one shown again,
+// and the window closed in every case.
 void GameOptionsFormTest::ok_stores_each_box_that_passes_data() {
   QTest::addColumn<QString>("first");
   QTest::addColumn<QString>("second");
@@ -91,22 +94,12 @@ void GameOptionsFormTest::ok_stores_each_box_that_passes_data() {
   QTest::addColumn<bool>("second_passes");
   QTest::newRow("largest values") << "20"
                                   << "6" << true << true;
-  QTest::newRow("smallest values") << "1"
-                                   << "3" << true << true;
   QTest::newRow("fractions below the next whole") << "1.0"
                                                   << "6.99" << true << true;
   QTest::newRow("21 in the first") << "21"
                                    << "4" << false << true;
-  QTest::newRow("0 in the first") << "0"
-                                  << "4" << false << true;
-  QTest::newRow("-3 in the first") << "-3"
-                                   << "4" << false << true;
-  QTest::newRow("0.9 in the first") << "0.9"
-                                    << "4" << false << true;
   QTest::newRow("2.99 in the second") << "5"
                                       << "2.99" << true << false;
-  QTest::newRow("7 in the second") << "5"
-                                   << "7" << true << false;
   QTest::newRow("both wrong") << "21"
                               << "2" << false << false;
   QTest::newRow("letters in the first") << "abc"
