@@ -71,12 +71,15 @@ class ScoreFileHandle {
     bytes.assign(record, record_size);
     return true;
   }
-  // The same, appending the record's bytes to `records`.
-  bool append_record(std::int64_t k, std::string& records, bool& failed) {
+  // Appends record k and the whole records after it in the same block to
+  // `records`; how many, 0 at the end of the file.
+  std::int64_t append_records(std::int64_t k, std::string& records, bool& failed) {
     const char* record = find_record(k, failed);
-    if (!record) return false;
-    records.append(record, record_size);
-    return true;
+    if (!record) return 0;
+    const off_t left = block_offset_ + block_length_ - static_cast<off_t>((k - 1) * record_size);
+    const std::int64_t whole = left / record_size;
+    records.append(record, static_cast<std::size_t>(whole) * record_size);
+    return whole;
   }
 
  private:
@@ -207,7 +210,7 @@ ScoreReading read_score_records(std::string& records) {
   std::int64_t k = 1;
   if (file.is_open()) {
     bool failed = false;
-    while (file.append_record(k, records, failed)) ++k;
+    while (const std::int64_t read = file.append_records(k, records, failed)) k += read;
     reading.complete = !failed;
   } else {
     reading.complete = false;
