@@ -2,8 +2,9 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace orbilan {
 
@@ -25,24 +26,60 @@ QColor to_qcolor(Colour colour) {
 }
 
 QString to_display(const std::string& caption, std::vector<qsizetype>* line_starts) {
-  // One pass over the text, in place, from one line feed to the next: each
-  // pair becomes its line feed.
-  QString text = QString::fromStdString(caption);
-  QChar* const begin = text.data();
-  const qsizetype size = text.size();
-  qsizetype out = 0;
+  // One pass from the caption's UTF-8 to the widget's UTF-16, in which each
+  // pair becomes its line feed. The game's captions hold ASCII and the two-byte
+  // sequences of ISO 8859-1 letters; any other text goes through Qt's decoder
+  // and then the same pass over the decoded text.
   if (line_starts) line_starts->push_back(0);
-  for (qsizetype in = 0; in < size;) {
-    qsizetype feed = text.indexOf(u'\n', in);
-    const qsizetype end = feed < 0 ? size : feed + 1;
-    if (out != in) std::copy(begin + in, begin + end, begin + out);
-    out += end - in;
-    in = end;
-    if (feed < 0) break;
-    if (in < size && begin[in] == u'\r') ++in;
-    if (line_starts) line_starts->push_back(out);
+  QString text(static_cast<qsizetype>(caption.size()), Qt::Uninitialized);
+  char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+  char16_t* out = begin;
+  const auto* in = reinterpret_cast<const unsigned char*>(caption.data());
+  const auto* const end = in + caption.size();
+  constexpr std::uint64_t ones = ~std::uint64_t{0} / 255;
+  while (in != end) {
+    // Eight bytes at a time while they are ASCII and hold no line feed.
+    if (end - in >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, in, sizeof word);
+      const std::uint64_t feeds = word ^ (ones * '\n');
+      if (((word | ((feeds - ones) & ~feeds)) & (ones * 0x80)) == 0) {
+        for (int k = 0; k < 8; ++k) out[k] = in[k];
+        out += 8;
+        in += 8;
+        continue;
+      }
+    }
+    const unsigned char byte = *in;
+    if (byte < 0x80) {
+      *out++ = byte;
+      ++in;
+      if (byte != '\n') continue;
+      if (in != end && *in == '\r') ++in;
+      if (line_starts) line_starts->push_back(out - begin);
+    } else if (byte >= 0xC2 && byte < 0xE0 && end - in >= 2 && (in[1] & 0xC0) == 0x80) {
+      *out++ = static_cast<char16_t>(((byte & 0x1F) << 6) | (in[1] & 0x3F));
+      in += 2;
+    } else {
+      break;
+    }
   }
-  text.truncate(out);
+  if (in == end) {
+    text.truncate(out - begin);
+    return text;
+  }
+
+  if (line_starts) line_starts->assign(1, 0);
+  text = QString::fromStdString(caption);
+  QChar* const decoded = text.data();
+  qsizetype kept = 0;
+  for (qsizetype k = 0; k < text.size(); ++k) {
+    decoded[kept++] = decoded[k];
+    if (decoded[k] != u'\n') continue;
+    if (k + 1 < text.size() && decoded[k + 1] == u'\r') ++k;
+    if (line_starts) line_starts->push_back(kept);
+  }
+  text.truncate(kept);
   return text;
 }
 
