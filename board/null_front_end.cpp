@@ -9,6 +9,7 @@ void ScriptedDialogs::MsgBox(const std::string& prompt, int style, const std::st
 
 std::string ScriptedDialogs::InputBox(const std::string& prompt, const std::string& title,
                                       const std::string& default_text) {
+  if (on_input_box) on_input_box(prompt);
   shown.push_back("InputBox|" + prompt + "|" + title + "|" + default_text);
   if (while_open) while_open();
   if (answers.empty()) return {};
@@ -19,7 +20,7 @@ std::string ScriptedDialogs::InputBox(const std::string& prompt, const std::stri
 
 void RecordingOpener::open(Form form) {
   opened.push_back(form);
-  if (while_opening) while_opening(form);
+  if (on_open) on_open(form);
 }
 
 void RecordingOpener::close(Form form) { closed.push_back(form); }

@@ -138,7 +138,7 @@ void LevelsFormTest::new_game_opens_levels_which_resets_the_settings() {
     return count;
   };
   std::vector<int> balls_when_opened;
-  opener.while_opening = [&](Form opened) {
+  opener.on_open = [&](Form opened) {
     if (opened != Form::levels) return;
     balls_when_opened.push_back(balls());
     form.Form_Load();

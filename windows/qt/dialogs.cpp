@@ -1,9 +1,38 @@
 #include "windows/qt/dialogs.h"
 
+#include <QEvent>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace orbilan {
+
+namespace {
+
+// Qt hands the window system an empty title as the program's name (X11's
+// WM_NAME and _NET_WM_NAME, the title on Wayland), and a window manager then
+// shows that name in the box's title bar. A box whose title is empty carries
+// one blank there instead; its own title stays empty. The blank is set when
+// the box is shown: Qt has made the box's window by then and not yet mapped
+// it.
+class BlankSystemTitle final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (QWindow* window = static_cast<QWidget*>(watched)->windowHandle())
+        window->setTitle(QStringLiteral(" "));
+    return false;
+  }
+};
+
+void keep_untitled(QWidget& box) {
+  if (box.windowTitle().isEmpty()) box.installEventFilter(new BlankSystemTitle(&box));
+}
+
+}  // namespace
 
 void QtDialogs::MsgBox(const std::string& prompt, int style, const std::string& title) {
   // The game shows only style 16: a stop icon and one OK button.
@@ -14,6 +43,7 @@ void QtDialogs::MsgBox(const std::string& prompt, int style, const std::string& 
   box.setObjectName("MsgBox");
   // Texts are shown as they are, never read as markup.
   box.setTextFormat(Qt::PlainText);
+  keep_untitled(box);
   box.exec();
 }
 
@@ -24,6 +54,7 @@ std::string QtDialogs::InputBox(const std::string& prompt, const std::string& ti
   box.setWindowTitle(QString::fromStdString(title));
   box.setLabelText(QString::fromStdString(prompt));
   box.setTextValue(QString::fromStdString(default_text));
+  keep_untitled(box);
   if (box.exec() != QDialog::Accepted) return {};
   return box.textValue().toStdString();
 }

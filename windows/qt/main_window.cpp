@@ -1,6 +1,7 @@
 #include "windows/qt/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
@@ -32,6 +33,9 @@ Orbilan2Window::Orbilan2Window(Module1& settings, Dialogs& dialogs, RandomSource
   connect(timer_, &QTimer::timeout, this, &Orbilan2Window::Timer1_Timer);
   build_frame();
   build_menus();
+  // Sees every press before the widget under it handles it.
+  QApplication::instance()->installEventFilter(this);
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Orbilan2Window::focus_moved);
 
   game_.Form_Load();
   apply_outer_size();
@@ -134,8 +138,12 @@ void Orbilan2Window::apply_outer_size() {
 bool Orbilan2Window::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::WindowActivate:
-      // The settings may have changed in another window since the last visit.
-      game_.Form_Activate();
+      // The settings may have changed in another window since the last visit,
+      // unless the press that brought the player back has read them already.
+      if (activated_by_press_)
+        activated_by_press_ = false;
+      else
+        game_.Form_Activate();
       break;
     case QEvent::Show:
     case QEvent::Move:
@@ -153,10 +161,46 @@ bool Orbilan2Window::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
+// Without a window manager, the window system activates a window only after
+// the press on it that asks for the activation has been delivered. That press
+// (on the board, a button or the menu bar) must already see what the player
+// chose in the other window, so the activation's refresh runs before it.
+bool Orbilan2Window::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+       type == QEvent::KeyPress) &&
+      watched->isWidgetType()) {
+    const QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (window == this) {
+      // Once per return: a press that the board or a label passes on to the
+      // window behind it arrives here again.
+      if (type != QEvent::KeyPress && !isActiveWindow() && !activated_by_press_)
+        activate_before_press();
+    } else if (window->windowType() != Qt::Popup) {
+      // The player acts in another window: the activation still to come is a
+      // new return, and refreshes again.
+      activated_by_press_ = false;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void Orbilan2Window::activate_before_press() {
+  game_.Form_Activate();
+  activated_by_press_ = true;
+}
+
+void Orbilan2Window::focus_moved(QWindow* focus) {
+  // Another window took the focus before this one's activation came: that
+  // activation is a new return.
+  if (focus != nullptr && focus != windowHandle() && focus->type() != Qt::Popup)
+    activated_by_press_ = false;
+}
+
 void Orbilan2Window::refresh() {
   refresh_labels();
   sync_timer();
-  board_->update();
+  board_->update_changed_cells();
 }
 
 void Orbilan2Window::refresh_labels() {

@@ -17,6 +17,7 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QWindow;
 
 namespace orbilan {
 
@@ -32,7 +33,7 @@ class Orbilan2Window final : public QMainWindow, public ShowsForm {
   QTimer* timer() const { return timer_; }
 
   // Copies the captions and the timer's state into the widgets and repaints
-  // the board.
+  // the board's changed squares.
   void refresh() override;
 
   // The main window's menu commands and buttons, as the user reaches them.
@@ -47,6 +48,7 @@ class Orbilan2Window final : public QMainWindow, public ShowsForm {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The buttons, the menu commands and the clock: each calls the game's
@@ -64,6 +66,8 @@ class Orbilan2Window final : public QMainWindow, public ShowsForm {
   // after it.
   void show_new_game();
 
+  void activate_before_press();
+  void focus_moved(QWindow* focus);
   void build_frame();
   void build_menus();
   void apply_outer_size();
@@ -79,6 +83,9 @@ class Orbilan2Window final : public QMainWindow, public ShowsForm {
   QLabel* Label2 = nullptr;
   QTimer* timer_ = nullptr;
   QMargins applied_frame_;  // the window frame that the outer size was last set for
+  // A press on the way back has run the activation's refresh; the window
+  // system's activation, when it follows, is that same return.
+  bool activated_by_press_ = false;
 };
 
 }  // namespace orbilan

@@ -14,6 +14,14 @@ QRect to_pixels(double left, double top, double width, double height) {
   return QRect(to_pixels(left), to_pixels(top), to_pixels(width), to_pixels(height));
 }
 
+QRect covering_pixels(double left, double top, double width, double height) {
+  const int x = static_cast<int>(std::floor(left / twips_per_pixel));
+  const int y = static_cast<int>(std::floor(top / twips_per_pixel));
+  return QRect(QPoint(x, y),
+               QPoint(static_cast<int>(std::ceil((left + width) / twips_per_pixel)) - 1,
+                      static_cast<int>(std::ceil((top + height) / twips_per_pixel)) - 1));
+}
+
 float to_twips(double pixels) { return static_cast<float>(pixels * twips_per_pixel); }
 
 QColor to_qcolor(Colour colour) {

@@ -20,6 +20,8 @@ inline constexpr double twips_per_pixel = 15.0;
 // Twips to whole logical pixels, for placing widgets.
 int to_pixels(double twips);
 QRect to_pixels(double left, double top, double width, double height);
+// The whole logical pixels that a rectangle given in twips touches.
+QRect covering_pixels(double left, double top, double width, double height);
 // Logical pixels to twips, for mouse positions.
 float to_twips(double pixels);
 // A painter scale that lets the board be drawn in twips.

@@ -13,10 +13,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "scores/score_file.h"
-#include "tests/support/game_fixture.h"
-#include "tests/support/secondary_windows.h"
+#include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/secondary_windows.h"
 #include "windows/qt/how_to_play_window.h"
 #include "windows/qt/main_window.h"
 #include "windows/qt/units.h"
@@ -79,6 +80,8 @@ void MainWindow::frame_and_outer_size() {
   GameFixture fixture;
   Orbilan2Window& window = *fixture.window;
   QCOMPARE(window.windowTitle(), "Orbilan");
+  // The title the window system is given, the same.
+  QCOMPARE(window.windowHandle()->title(), "Orbilan");
   QVERIFY(window.windowIcon().availableSizes().contains(QSize(32, 32)));
   // 7500 x 6500 twips, frame included.
   QCOMPARE(window.frameGeometry().size(), QSize(500, 433));
@@ -104,7 +107,8 @@ void MainWindow::a_resize_changes_nothing() {
   Orbilan2Window& window = *fixture.window;
   const QRect frame = window.findChild<QGroupBox*>("Frame1")->geometry();
   window.resize(640, 520);
-  QTest::qWait(20);
+  // The window system's answer to the resize, and the layout it sets off.
+  QApplication::processEvents();
   QCOMPARE(window.size(), QSize(640, 520));
   QCOMPARE(window.findChild<QGroupBox*>("Frame1")->geometry(), frame);
 }
@@ -175,6 +179,7 @@ void MainWindow::commands_open_their_windows() {
   QVERIFY(window);
   QVERIFY(window->isVisible());
   QCOMPARE(window->windowTitle(), title);
+  QCOMPARE(window->windowHandle()->title(), title);
   // A window of its own, not inside the main window, and modeless.
   QVERIFY(window->isWindow());
   QVERIFY(window->parentWidget() == nullptr);

@@ -1,11 +1,11 @@
-#include "tests/support/rendering.h"
+#include "tests/support/qt/rendering.h"
 
 #include <QWidget>
 
 namespace orbilan {
 
-QImage render_at(QWidget& widget, int ratio) {
-  QImage image(widget.size() * ratio, QImage::Format_ARGB32);
+QImage render_at(QWidget& widget, int ratio, QImage::Format format) {
+  QImage image(widget.size() * ratio, format);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
   widget.render(&image);
