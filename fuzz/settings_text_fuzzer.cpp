@@ -70,7 +70,9 @@ Decimal halves(long long halves) {
   number.negative = halves < 0;
   const long long size = halves < 0 ? -halves : halves;
   if (size / 2 != 0) number.whole = std::to_string(size / 2);
-  if (size % 2 != 0) number.fraction.push_back('5');
+  // One character, not a literal: GCC 12 warns falsely (-Wrestrict) about
+  // assigning a literal here.
+  if (size % 2 != 0) number.fraction.assign(1, '5');
   return number;
 }
 

@@ -92,18 +92,36 @@ class ScoreFileHandle {
   // The records come from the disk a block at a time, since a file of
   // thousands of games is read whole at each opening of the Scores window.
   bool read_record(std::int64_t k, std::string& bytes, bool& failed) {
+    const char* record = find_record(k, failed);
+    if (!record) return false;
+    bytes.assign(record, record_size);
+    return true;
+  }
+  // Appends record k and the whole records after it in the same block to
+  // `records`; how many, 0 at the end of the file.
+  std::int64_t append_records(std::int64_t k, std::string& records, bool& failed) {
+    const char* record = find_record(k, failed);
+    if (!record) return 0;
+    const off_t left = block_offset_ + block_length_ - static_cast<off_t>((k - 1) * record_size);
+    const std::int64_t whole = left / record_size;
+    records.append(record, static_cast<std::size_t>(whole) * record_size);
+    return whole;
+  }
+
+ private:
+  static constexpr std::size_t block_records = 1024;
+
+  // Where record k stands in the block, read from the disk if need be; null
+  // when the read did not get a whole record.
+  const char* find_record(std::int64_t k, bool& failed) {
     const auto offset = static_cast<off_t>((k - 1) * record_size);
     if (offset < block_offset_ || offset + record_size > block_offset_ + block_length_) {
       fill_block(offset, failed);
     }
     const off_t at = offset - block_offset_;
-    if (at + record_size > block_length_) return false;
-    bytes.assign(block_.data() + at, record_size);
-    return true;
+    if (at + record_size > block_length_) return nullptr;
+    return block_.data() + at;
   }
-
- private:
-  static constexpr std::size_t block_records = 1024;
 
   // Polls for the lock until the wait allowed is over: F_OFD_SETLKW would wait
   // for good on a copy that hung with the lock, and a signal to interrupt it
@@ -193,12 +211,6 @@ void put_int16(std::string& bytes, std::size_t offset, std::int16_t value) {
   bytes[offset + 1] = static_cast<char>(bits >> 8);
 }
 
-std::int16_t get_int16(std::string_view bytes, std::size_t offset) {
-  const auto low = static_cast<std::uint8_t>(bytes[offset]);
-  const auto high = static_cast<std::uint8_t>(bytes[offset + 1]);
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
-}
-
 // Decodes one UTF-8 character at `i`; a malformed byte counts as one
 // character of its own that no code page has.
 char32_t next_code_point(std::string_view text, std::size_t& i) {
@@ -230,16 +242,11 @@ std::string to_record_name(std::string_view utf8) {
 }
 
 std::string from_record_name(std::string_view latin1) {
-  std::string utf8;
-  for (const char byte : latin1) {
-    const auto code = static_cast<unsigned char>(byte);
-    if (code < 0x80) {
-      utf8 += byte;
-    } else {
-      utf8 += static_cast<char>(0xC0 | (code >> 6));
-      utf8 += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
+  std::size_t length = 0;
+  for (const char byte : latin1) length += utf8_length(byte);
+  std::string utf8(length, '\0');
+  char* at = utf8.data();
+  for (const char byte : latin1) at = put_as_utf8(at, byte);
   return utf8;
 }
 
@@ -254,8 +261,8 @@ std::string encode_record(const ScoreRecord& record) {
 }
 
 ScoreRecord decode_record(std::string_view bytes) {
-  return ScoreRecord{std::string(bytes.substr(0, name_length)), get_int16(bytes, 20),
-                     get_int16(bytes, 22), get_int16(bytes, 24)};
+  const RecordView view = view_record(bytes);
+  return ScoreRecord{std::string(view.name), view.score, view.minutes, view.seconds};
 }
 
 bool append_score(const ScoreRecord& record) {
@@ -280,22 +287,28 @@ bool append_score(const ScoreRecord& record) {
   return records > 0 || sync_folder(file.calls());
 }
 
-ScoreReading read_scores(std::vector<ScoreRecord>& score_table) {
+ScoreReading read_score_records(std::string& records) {
   ScoreReading reading;
-  score_table.assign(1, ScoreRecord{});
+  records.clear();
   ScoreFileHandle file(F_RDLCK);
   const std::int64_t limit = score_file_limits().records_read;
   std::int64_t k = 1;
   if (file.is_open()) {
-    score_table.reserve(
-        static_cast<std::size_t>(std::min<std::int64_t>(file.size() / record_size, limit)) + 3);
-    std::string bytes;
+    records.reserve(static_cast<std::size_t>(
+        std::min<std::int64_t>(file.size() / record_size, limit) * record_size));
     bool failed = false;
-    while (k <= limit && file.read_record(k, bytes, failed)) {
-      score_table.push_back(decode_record(bytes));
-      ++k;
+    while (k <= limit) {
+      const std::int64_t read = file.append_records(k, records, failed);
+      if (read == 0) break;
+      k += read;
+    }
+    // The last block may reach past the limit: the rest is not taken.
+    if (k > limit + 1) {
+      records.resize(static_cast<std::size_t>(limit) * record_size);
+      k = limit + 1;
     }
     // One whole record more is the rest that is not taken.
+    std::string bytes;
     reading.cut_short = k > limit && file.read_record(k, bytes, failed);
     reading.complete = !failed;
   } else {
@@ -304,7 +317,17 @@ ScoreReading read_scores(std::vector<ScoreRecord>& score_table) {
   // The read that hit the end fills no entry but still counts.
   ++k;
   reading.count = k;
-  score_table.resize(static_cast<std::size_t>(k) + 1, ScoreRecord{});
+  return reading;
+}
+
+ScoreReading read_scores(std::vector<ScoreRecord>& score_table) {
+  std::string records;
+  const ScoreReading reading = read_score_records(records);
+  score_table.assign(1, ScoreRecord{});
+  score_table.reserve(static_cast<std::size_t>(reading.count) + 1);
+  for (std::size_t at = 0; at < records.size(); at += record_size)
+    score_table.push_back(decode_record(std::string_view(records).substr(at, record_size)));
+  score_table.resize(static_cast<std::size_t>(reading.count) + 1, ScoreRecord{});
   return reading;
 }
 

@@ -50,6 +50,21 @@ struct ScoreRecord {
 std::string to_record_name(std::string_view utf8);
 // The name as UTF-8, all 20 characters.
 std::string from_record_name(std::string_view latin1);
+// One ISO 8859-1 byte of a name as UTF-8: how many bytes it takes (one or
+// two), and writing them at `at`, which returns the end of what it wrote.
+constexpr std::size_t utf8_length(char latin1) {
+  return static_cast<unsigned char>(latin1) < 0x80 ? 1 : 2;
+}
+constexpr char* put_as_utf8(char* at, char latin1) {
+  const auto code = static_cast<unsigned char>(latin1);
+  if (code < 0x80) {
+    *at++ = latin1;
+  } else {
+    *at++ = static_cast<char>(0xC0 | (code >> 6));
+    *at++ = static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return at;
+}
 
 // The system calls behind the score file, each with its POSIX meaning and
 // failing the POSIX way (-1 and errno). They sit behind this seam so that a
@@ -130,6 +145,11 @@ struct ScoreReading {
   bool cut_short = false;
 };
 
+// Reads the whole records of the file, in file order, into `records`, one
+// after the other (26 bytes each), creating the file, empty, if it is
+// missing. The count and completeness are read_scores's.
+ScoreReading read_score_records(std::string& records);
+
 // Reads the records in file order into entries 1, 2, ... of the table, which
 // is resized to hold entries 0 to count, the ones without a record holding
 // score, minutes and seconds 0. A trailing fragment adds no record. Creates
@@ -140,5 +160,21 @@ ScoreReading read_scores(std::vector<ScoreRecord>& score_table);
 // The 26 bytes of a record on disk, and back.
 std::string encode_record(const ScoreRecord& record);
 ScoreRecord decode_record(std::string_view bytes);
+
+// A record's fields read where its 26 bytes stand, copying nothing.
+struct RecordView {
+  std::string_view name;  // 20 ISO 8859-1 bytes
+  std::int16_t score = 0;
+  std::int16_t minutes = 0;
+  std::int16_t seconds = 0;
+};
+inline RecordView view_record(std::string_view bytes) {
+  const auto field = [bytes](std::size_t offset) {
+    const auto low = static_cast<std::uint8_t>(bytes[offset]);
+    const auto high = static_cast<std::uint8_t>(bytes[offset + 1]);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+  };
+  return RecordView{bytes.substr(0, name_length), field(20), field(22), field(24)};
+}
 
 }  // namespace orbilan

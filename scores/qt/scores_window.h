@@ -8,6 +8,8 @@
 
 #include "board/controls.h"
 #include "board/front_end.h"
+#include "scores/scores_form.h"
+#include "windows/qt/forms.h"
 
 class QFrame;
 class QScrollArea;
@@ -20,21 +22,22 @@ class ScoresWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  // `dialogs` tells the player when a file is too long to list whole.
-  explicit ScoresWindow(Dialogs& dialogs);
+  // `main_window` may be null: a window made on its own. `dialogs` tells the
+  // player when a file is too long to list whole.
+  ScoresWindow(Orbilan2Window* main_window, Dialogs& dialogs);
 
   // The three columns' captions as the load step built them: the header, then
   // one line per listed game, lines joined by a line feed and a carriage
   // return. The labels show them through to_display.
-  const std::array<Label, 3>& captions() const { return captions_; }
+  const std::array<Label, 3>& captions() const { return form_.columns; }
 
  private:
-  void Form_Load();
-  void place_columns(int listed);
-  void tell_rest_not_listed();
+  void Command1_Click();
+  // Copies the columns into the labels and makes the sheet as tall as they.
+  void refresh();
 
-  Dialogs& dialogs_;
-  std::array<Label, 3> captions_{{{"Name"}, {"Score"}, {"Time"}}};
+  SecondaryOpener opener_;
+  Scores form_;
   std::array<ColumnLabel*, 3> labels_{};
   std::array<QFrame*, 2> separators_{};  // Line1 and Line2, as tall as the columns
   QScrollArea* columns_ = nullptr;

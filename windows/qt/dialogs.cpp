@@ -61,4 +61,15 @@ std::string QtDialogs::InputBox(const std::string& prompt, const std::string& ti
   return box.textValue().toStdString();
 }
 
+void UpToDateDialogs::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  window_.refresh();
+  dialogs_.MsgBox(prompt, style, title);
+}
+
+std::string UpToDateDialogs::InputBox(const std::string& prompt, const std::string& title,
+                                      const std::string& default_text) {
+  window_.refresh();
+  return dialogs_.InputBox(prompt, title, default_text);
+}
+
 }  // namespace orbilan

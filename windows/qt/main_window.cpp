@@ -30,17 +30,6 @@ constexpr double label_width = frame_width - label_left - label_right_margin;
 
 }  // namespace
 
-void UpToDateDialogs::MsgBox(const std::string& prompt, int style, const std::string& title) {
-  window_.refresh();
-  dialogs_.MsgBox(prompt, style, title);
-}
-
-std::string UpToDateDialogs::InputBox(const std::string& prompt, const std::string& title,
-                                      const std::string& default_text) {
-  window_.refresh();
-  return dialogs_.InputBox(prompt, title, default_text);
-}
-
 Orbilan2Window::Orbilan2Window(Module1& settings, Dialogs& dialogs, RandomSource& random)
     : forms_(*this, settings, dialogs),
       dialogs_(*this, dialogs),
@@ -56,12 +45,7 @@ Orbilan2Window::Orbilan2Window(Module1& settings, Dialogs& dialogs, RandomSource
   setCentralWidget(board_);
   timer_ = new QTimer(this);
   timer_->setObjectName("Timer1");
-  connect(timer_, &QTimer::timeout, this, [this] {
-    game_.Timer1_Timer();
-    // A tick changes the time label only; the board is not repainted.
-    refresh_labels();
-    sync_timer();
-  });
+  connect(timer_, &QTimer::timeout, this, &Orbilan2Window::Timer1_Timer);
   build_frame();
   build_menus();
   // Sees every press before the widget under it handles it.
@@ -75,18 +59,10 @@ Orbilan2Window::Orbilan2Window(Module1& settings, Dialogs& dialogs, RandomSource
 
 void Orbilan2Window::build_frame() {
   Command1 = add_button(board_, "Command1", "New Game", 480, 0, 1695, 375);
-  connect(Command1, &QPushButton::clicked, this, [this] {
-    game_.Command1_Click();
-    // Started afresh, so the first tick comes a whole second after New Game.
-    if (game_.Timer1.Enabled) timer_->start(game_.Timer1.Interval);
-    refresh();
-  });
+  connect(Command1, &QPushButton::clicked, this, &Orbilan2Window::Command1_Click);
 
   Command2 = add_button(board_, "Command2", "End Game", 2280, 0, 1815, 375);
-  connect(Command2, &QPushButton::clicked, this, [this] {
-    game_.Command2_Click();
-    refresh();
-  });
+  connect(Command2, &QPushButton::clicked, this, &Orbilan2Window::Command2_Click);
   // Tab goes New Game, End Game, the board (the buttons' parent, which comes
   // before them in the focus chain), and round again. The focus starts on
   // New Game, as it did before the board took the keyboard.
@@ -107,30 +83,64 @@ void Orbilan2Window::build_menus() {
   File->setObjectName("File");
   New_Game = File->addAction("New Game");
   New_Game->setObjectName("New_Game");
-  // The menu item does nothing but press the button.
-  connect(New_Game, &QAction::triggered, Command1, &QPushButton::click);
+  connect(New_Game, &QAction::triggered, this, &Orbilan2Window::New_Game_Click);
   File->addSeparator()->setObjectName("sep");
   Exit = File->addAction("Exit");
   Exit->setObjectName("Exit");
-  connect(Exit, &QAction::triggered, this, &QWidget::close);
+  connect(Exit, &QAction::triggered, this, &Orbilan2Window::Exit_Click);
 
   // Options and Score are commands on the bar itself: a click runs them.
   Options = menuBar()->addAction("Options");
   Options->setObjectName("Options");
-  connect(Options, &QAction::triggered, this, [this] { forms_.open(Form::Game_Options); });
+  connect(Options, &QAction::triggered, this, &Orbilan2Window::Options_Click);
   score_mnu = menuBar()->addAction("Score");
   score_mnu->setObjectName("score_mnu");
-  connect(score_mnu, &QAction::triggered, this, [this] { forms_.open(Form::Scores); });
+  connect(score_mnu, &QAction::triggered, this, &Orbilan2Window::score_mnu_Click);
 
   QMenu* About = menuBar()->addMenu("Help");
   About->setObjectName("About");
   How_to_play = About->addAction("How to play");
   How_to_play->setObjectName("How_to_play");
-  connect(How_to_play, &QAction::triggered, this, [this] { forms_.open(Form::how_to_play1); });
+  connect(How_to_play, &QAction::triggered, this, &Orbilan2Window::How_to_play_Click);
   About_us = About->addAction("About");
   About_us->setObjectName("About_us");
-  connect(About_us, &QAction::triggered, this, [this] { forms_.open(Form::About1); });
+  connect(About_us, &QAction::triggered, this, &Orbilan2Window::About_us_Click);
 }
+
+void Orbilan2Window::Command1_Click() {
+  game_.Command1_Click();
+  show_new_game();
+}
+
+void Orbilan2Window::New_Game_Click() {
+  // The menu item does nothing but run the button's Click.
+  game_.New_Game_Click();
+  show_new_game();
+}
+
+void Orbilan2Window::show_new_game() {
+  if (game_.Timer1.Enabled) timer_->start(game_.Timer1.Interval);
+  refresh();
+}
+
+void Orbilan2Window::Command2_Click() {
+  game_.Command2_Click();
+  refresh();
+}
+
+void Orbilan2Window::Timer1_Timer() {
+  game_.Timer1_Timer();
+  // A tick changes the time label only; the board is not repainted.
+  refresh_labels();
+  sync_timer();
+}
+
+// The menu commands open or close windows and change no data of this one.
+void Orbilan2Window::Exit_Click() { game_.Exit_Click(); }
+void Orbilan2Window::Options_Click() { game_.Options_Click(); }
+void Orbilan2Window::score_mnu_Click() { game_.score_mnu_Click(); }
+void Orbilan2Window::How_to_play_Click() { game_.How_to_play_Click(); }
+void Orbilan2Window::About_us_Click() { game_.About_us_Click(); }
 
 void Orbilan2Window::apply_outer_size() {
   // Width and Height are the outer size, frame included. The frame is known
