@@ -88,6 +88,10 @@ GameOptionsWindow::GameOptionsWindow(Module1& settings, Dialogs& dialogs,
   palette.setColor(QPalette::Button, to_qcolor(form_.Combo1.BackColor));
   for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
     palette.setColor(role, to_qcolor(window_text));
+  // The open list's picked row in a classic scheme's navy and white: a
+  // desktop's light selection blue would leave its text at about 3:1.
+  palette.setColor(QPalette::Highlight, to_qcolor(RGB(0, 0, 128)));
+  palette.setColor(QPalette::HighlightedText, to_qcolor(white));
   Combo1->setPalette(palette);
   connect(Combo1, &QComboBox::activated, this, &GameOptionsWindow::Combo1_Click);
 
