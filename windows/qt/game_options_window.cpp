@@ -1,5 +1,6 @@
 #include "windows/qt/game_options_window.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -88,11 +89,14 @@ GameOptionsWindow::GameOptionsWindow(Module1& settings, Dialogs& dialogs,
   palette.setColor(QPalette::Button, to_qcolor(form_.Combo1.BackColor));
   for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
     palette.setColor(role, to_qcolor(window_text));
-  // The open list's picked row in a classic scheme's navy and white: a
-  // desktop's light selection blue would leave its text at about 3:1.
-  palette.setColor(QPalette::Highlight, to_qcolor(RGB(0, 0, 128)));
-  palette.setColor(QPalette::HighlightedText, to_qcolor(white));
   Combo1->setPalette(palette);
+  // The open list's picked row in a classic scheme's navy and white: a
+  // desktop's light selection blue would leave its text at about 3:1. The
+  // list alone: the closed box keeps the desktop's focus frame.
+  QPalette list = Combo1->view()->palette();
+  list.setColor(QPalette::Highlight, to_qcolor(RGB(0, 0, 128)));
+  list.setColor(QPalette::HighlightedText, to_qcolor(white));
+  Combo1->view()->setPalette(list);
   connect(Combo1, &QComboBox::activated, this, &GameOptionsWindow::Combo1_Click);
 
   add_caption(this, "Label2", form_.Label2, 240, 720, 2415, 255);
