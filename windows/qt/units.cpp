@@ -59,51 +59,39 @@ QColor readable_on(const QColor& background, const QColor& text) {
 }
 
 QString to_display(const std::string& caption, std::vector<qsizetype>* line_starts) {
-  // One pass from the caption's UTF-8 to the widget's UTF-16, in which each
-  // pair becomes its line feed. The game's captions hold ASCII and the two-byte
-  // sequences of ISO 8859-1 letters; any other text goes through Qt's decoder
-  // and then the same pass over the decoded text.
+  // From the caption's UTF-8 to the widget's UTF-16, in which each pair
+  // becomes its line feed. The game's captions are mostly ASCII: then each
+  // byte is its character, and the text is copied line by line, each line's
+  // feed found by memchr and the carriage return after it left out. Any other
+  // text goes through Qt's decoder and then a pass over the decoded text.
   if (line_starts) line_starts->push_back(0);
-  QString text(static_cast<qsizetype>(caption.size()), Qt::Uninitialized);
-  char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
-  char16_t* out = begin;
-  const auto* in = reinterpret_cast<const unsigned char*>(caption.data());
-  const auto* const end = in + caption.size();
-  constexpr std::uint64_t ones = ~std::uint64_t{0} / 255;
-  while (in != end) {
-    // Eight bytes at a time while they are ASCII and hold no line feed.
-    if (end - in >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, in, sizeof word);
-      const std::uint64_t feeds = word ^ (ones * '\n');
-      if (((word | ((feeds - ones) & ~feeds)) & (ones * 0x80)) == 0) {
-        for (int k = 0; k < 8; ++k) out[k] = in[k];
-        out += 8;
-        in += 8;
-        continue;
+  {
+    QString text(static_cast<qsizetype>(caption.size()), Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = begin;
+    const char* at = caption.data();
+    const char* const end = at + caption.size();
+    unsigned char all = 0;
+    while (at != end) {
+      const auto* feed = static_cast<const char*>(std::memchr(at, '\n', end - at));
+      const char* const stop = feed ? feed + 1 : end;
+      for (; at != stop; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
+        all |= byte;
+        *out++ = byte;
       }
-    }
-    const unsigned char byte = *in;
-    if (byte < 0x80) {
-      *out++ = byte;
-      ++in;
-      if (byte != '\n') continue;
-      if (in != end && *in == '\r') ++in;
+      if (!feed) break;
+      if (at != end && *at == '\r') ++at;
       if (line_starts) line_starts->push_back(out - begin);
-    } else if (byte >= 0xC2 && byte < 0xE0 && end - in >= 2 && (in[1] & 0xC0) == 0x80) {
-      *out++ = static_cast<char16_t>(((byte & 0x1F) << 6) | (in[1] & 0x3F));
-      in += 2;
-    } else {
-      break;
     }
-  }
-  if (in == end) {
-    text.truncate(out - begin);
-    return text;
+    if (all < 0x80) {
+      text.truncate(out - begin);
+      return text;
+    }
+    if (line_starts) line_starts->assign(1, 0);
   }
 
-  if (line_starts) line_starts->assign(1, 0);
-  text = QString::fromStdString(caption);
+  QString text = QString::fromStdString(caption);
   QChar* const decoded = text.data();
   qsizetype kept = 0;
   for (qsizetype k = 0; k < text.size(); ++k) {

@@ -30,6 +30,9 @@ void CaptionsOnScreenTest::pairs_become_line_breaks_data() {
       << QByteArray("12 \xE2\x82\xAC\n\r\xF0\x9F\x99\x82 smile\n\r");
   QTest::newRow("bytes that are no UTF-8") << QByteArray("a\xFF\n\rb\xC3\n\r\x80z");
   QTest::newRow("a pair split at eight bytes") << QByteArray("1234567\n\r89abcdef\n\r");
+  QTest::newRow("a line feed as the last byte") << QByteArray("a\n\rb\n");
+  QTest::newRow("a letter only on the last of many lines")
+      << QByteArray("1\n\r22\n\r333\n\r4444\n\r55555\n\r\xC3\xA9\n\r");
 }
 
 void CaptionsOnScreenTest::pairs_become_line_breaks() {
