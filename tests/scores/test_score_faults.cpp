@@ -177,7 +177,8 @@ void ScoreFaults::a_file_that_becomes_unreadable_data() {
 
   // More records than one read brings in.
   std::vector<ScoreRecord> many;
-  for (int k = 0; k < 1100; ++k) many.push_back(score_record("P" + std::to_string(k), k));
+  for (int k = 0; k < 1100; ++k)
+    many.push_back(score_record(std::string("P").append(std::to_string(k)), k));
   QTest::newRow("reads fail") << three << Faults{.read_error = EIO} << 0;
   QTest::newRow("reads fail after the first")
       << many << Faults{.read_error = EIO, .good_reads = 1} << 1024;

@@ -94,7 +94,7 @@ void ScoreOrder::lists_best_first() {
 void ScoreOrder::lists_all_28_of_a_full_table() {
   std::vector<ScoreRecord> records;
   for (int k = 1; k <= 28; ++k) {
-    records.push_back({to_record_name("P" + std::to_string(k)),
+    records.push_back({to_record_name(std::string("P").append(std::to_string(k))),
                        static_cast<std::int16_t>(k % 5 * 10 + 10), 0, 0});
   }
   std::vector<ScoreRecord> table = table_of(records);

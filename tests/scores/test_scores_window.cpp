@@ -34,7 +34,8 @@ std::vector<ScoreRecord> records_of(const QStringList& lines) {
 std::vector<ScoreRecord> games(int count) {
   std::vector<ScoreRecord> records;
   for (int k = 1; k <= count; ++k)
-    records.push_back(score_record("P" + std::to_string(k), k % 17 * 10 + 10, k / 60, k % 60));
+    records.push_back(
+        score_record(std::string("P").append(std::to_string(k)), k % 17 * 10 + 10, k / 60, k % 60));
   return records;
 }
 
