@@ -177,6 +177,7 @@ void ScoreFaults::a_file_that_becomes_unreadable_data() {
 
   // More records than one read brings in.
   std::vector<ScoreRecord> many;
+  many.reserve(1100);
   for (int k = 0; k < 1100; ++k)
     many.push_back(score_record(std::string("P").append(std::to_string(k)), k));
   QTest::newRow("reads fail") << three << Faults{.read_error = EIO} << 0;

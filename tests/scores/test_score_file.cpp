@@ -67,7 +67,7 @@ void ScoreFile::append_writes_after_the_last_whole_record() {
 
 void ScoreFile::append_still_appends_past_32765_records() {
   // More records than a 16-bit record number counts; built in one write.
-  constexpr int records = 32766;
+  constexpr qsizetype records = 32766;
   QByteArray file;
   file.reserve(records * record_size);
   for (int k = 0; k < records; ++k) file += bytes_of(score_record("P", k % 500 + 1));

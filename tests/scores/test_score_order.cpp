@@ -129,7 +129,8 @@ void ScoreOrder::matches_the_exchange_on_random_files() {
     sort_scores(sorted, count);
     exchange_sort(reference, count);
     const bool same =
-        std::equal(sorted.begin() + 1, sorted.begin() + 1 + count, reference.begin() + 1);
+        std::equal(sorted.begin() + 1, sorted.begin() + 1 + static_cast<std::ptrdiff_t>(count),
+                   reference.begin() + 1);
     if (!same) QFAIL(qPrintable(QString("file %1 of %2 records").arg(iteration).arg(size)));
   }
 }
