@@ -9,6 +9,7 @@ void ScriptedDialogs::MsgBox(const std::string& prompt, int style, const std::st
 
 std::string ScriptedDialogs::InputBox(const std::string& prompt, const std::string& title,
                                       const std::string& default_text) {
+  if (on_input_box) on_input_box(prompt);
   shown.push_back("InputBox|" + prompt + "|" + title + "|" + default_text);
   if (while_open) while_open();
   if (answers.empty()) return {};
@@ -17,7 +18,10 @@ std::string ScriptedDialogs::InputBox(const std::string& prompt, const std::stri
   return answer;
 }
 
-void RecordingOpener::open(Form form) { opened.push_back(form); }
+void RecordingOpener::open(Form form) {
+  opened.push_back(form);
+  if (on_open) on_open(form);
+}
 
 float ScriptedRandom::Rnd() {
   ++draws;

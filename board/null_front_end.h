@@ -26,6 +26,9 @@ class ScriptedDialogs final : public Dialogs {
   std::deque<std::string> answers;  // what the player types; empty means Cancel
   // Runs while a box is open, before it is answered (to tick the clock, say).
   std::function<void()> while_open;
+  // Runs when an input box opens, before it is recorded: a caller for whom
+  // no input box may open makes it fail.
+  std::function<void(const std::string& prompt)> on_input_box;
 };
 
 // Records every window the core asks to open, in order.
@@ -34,6 +37,9 @@ class RecordingOpener final : public WindowOpener {
   void open(Form form) override;
 
   std::vector<Form> opened;
+  // Runs as each window is asked for, after it is recorded (to look at what
+  // the core has done by then, say).
+  std::function<void(Form form)> on_open;
 };
 
 // Gives the values it was told, then, once they are used up, values of its

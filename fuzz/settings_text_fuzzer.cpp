@@ -11,25 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "board/null_front_end.h"
 #include "board/settings.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
 
 using namespace orbilan;
-
-class RecordedBoxes : public Dialogs {
- public:
-  void MsgBox(const std::string&, int style, const std::string& title) override {
-    shown.push_back(title + "|" + std::to_string(style));
-  }
-  // No setting asks for a text of its own.
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    fuzz_check_failed("no input box while storing a setting", __FILE__, __LINE__);
-  }
-
-  std::vector<std::string> shown;
-};
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t");
@@ -72,7 +60,11 @@ void check_options_box(OptionsBox box, const Setting& before, const std::string&
   bound = before;
   other = untouched;
 
-  RecordedBoxes boxes;
+  ScriptedDialogs boxes;
+  // No setting asks for a text of its own.
+  boxes.on_input_box = [](const std::string&) {
+    fuzz_check_failed("no input box while storing a setting", __FILE__, __LINE__);
+  };
   const std::string shown = store_option(settings, boxes, box, text);
   FUZZ_CHECK(other == untouched);
   const bool in_range = number && std::floor(*number) >= lowest && std::floor(*number) <= highest;
@@ -82,7 +74,11 @@ void check_options_box(OptionsBox box, const Setting& before, const std::string&
     FUZZ_CHECK(bound.number() >= lowest && bound.number() < highest + 1);
     FUZZ_CHECK(bound.to_int16() >= lowest && bound.to_int16() <= highest + 1);
   } else {
-    FUZZ_CHECK(boxes.shown == std::vector<std::string>{"ERROR!|16"});
+    const std::string error =
+        box == OptionsBox::Text1
+            ? "MsgBox|Number of Circles in turn can be between 1 to 20!|16|ERROR!"
+            : "MsgBox|Number of Circles to delete can be between 3 to 6!|16|ERROR!";
+    FUZZ_CHECK(boxes.shown == std::vector<std::string>{error});
     FUZZ_CHECK(bound == before && shown == before.text());
   }
 }

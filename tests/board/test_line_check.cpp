@@ -2,13 +2,11 @@
 // case moves one ball into place (no new balls that turn) and compares the
 // board and the score.
 
-#include <QLabel>
 #include <QTest>
 
+#include "tests/board/line_check_table.h"
 #include "tests/support/board_play.h"
-#include "tests/support/game_fixture.h"
-#include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
+#include "tests/support/core_game.h"
 
 using namespace orbilan;
 
@@ -16,128 +14,22 @@ class LineCheck : public QObject {
   Q_OBJECT
 
  private slots:
-  void move_completes_data();
+  void move_completes_data() { line_check_rows(); }
   void move_completes();
 };
 
-void LineCheck::move_completes_data() {
-  QTest::addColumn<QStringList>("before");
-  QTest::addColumn<int>("from");
-  QTest::addColumn<int>("to");
-  QTest::addColumn<QVariant>("threshold");  // an int or the text typed in Options
-  QTest::addColumn<int>("start");
-  QTest::addColumn<QStringList>("after");
-  QTest::addColumn<int>("score");
-
-  const QVariant four = 4;
-  QTest::newRow("four in row 3, columns 5 to 8")
-      << board_of({{3, "...1222.3."}, {10, ".........2"}}) << 100 << 28 << four << 0
-      << board_of({{3, "...1....3."}}) << 40;
-  QTest::newRow("six in a row") << board_of({{5, ".22222...."}, {10, ".........2"}}) << 100 << 41
-                                << four << 0 << board_of({}) << 60;
-  QTest::newRow("three in a row") << board_of({{5, ".22......."}, {10, ".........2"}}) << 100 << 41
-                                  << four << 0 << board_of({{5, "222......."}}) << 0;
-  QTest::newRow("columns 7 to 10") << board_of({{2, "......222."}, {10, ".........2"}}) << 100 << 20
-                                   << four << 0 << board_of({}) << 40;
-  QTest::newRow("columns 6 to 9, another colour in 10")
-      << board_of({{2, ".....222.3"}, {10, ".........2"}}) << 100 << 19 << four << 0
-      << board_of({{2, ".........3"}}) << 40;
-  QTest::newRow("rows 7 to 10")
-      << board_of({{1, "4........."}, {7, "..4......."}, {8, "..4......."}, {9, "..4......."}}) << 1
-      << 93 << four << 0 << board_of({}) << 40;
-  QTest::newRow("rows 6 to 9, another colour in 10")
-      << board_of({{1, "4........."},
-                   {6, "..4......."},
-                   {7, "..4......."},
-                   {8, "..4......."},
-                   {10, "..1......."}})
-      << 1 << 83 << four << 0 << board_of({{10, "..1......."}}) << 40;
-  QTest::newRow("a full row") << board_of({{4, "22222.2222"}, {10, ".........2"}}) << 100 << 36
-                              << four << 0 << board_of({}) << 100;
-  QTest::newRow("a full column") << board_of({{1, "3........."},
-                                              {2, ".........3"},
-                                              {3, ".........3"},
-                                              {4, ".........3"},
-                                              {5, ".........3"},
-                                              {6, ".........3"},
-                                              {7, ".........3"},
-                                              {8, ".........3"},
-                                              {9, ".........3"},
-                                              {10, ".........3"}})
-                                 << 1 << 10 << four << 0 << board_of({}) << 100;
-  QTest::newRow("threshold 3, two runs in a row")
-      << board_of({{1, "4441.44..."}, {10, ".........4"}}) << 100 << 5 << QVariant(3) << 0
-      << board_of({{1, "...1......"}}) << 60;
-  QTest::newRow("threshold 3, three runs in a row")
-      << board_of({{1, "4441.44111"}, {10, ".........4"}}) << 100 << 5 << QVariant(3) << 0
-      << board_of({{1, "...1......"}}) << 90;
-  // Row 5 columns 3 to 6 and column 4 rows 3 to 6 share square 44.
-  QTest::newRow("a cross") << board_of({{3, "...1......"},
-                                        {4, "...1......"},
-                                        {5, "..111....."},
-                                        {6, "...1......"},
-                                        {10, ".........1"}})
-                           << 100 << 46 << four << 0 << board_of({}) << 80;
-  QTest::newRow("an L") << board_of({{4, "3........."},
-                                     {5, "3........."},
-                                     {6, "3........."},
-                                     {7, "3.33......"},
-                                     {10, ".........3"}})
-                        << 100 << 62 << four << 0 << board_of({}) << 80;
-  QTest::newRow("a diagonal")
-      << board_of({{1, "2........."}, {2, ".2........"}, {3, "..2......."}, {10, ".........2"}})
-      << 100 << 34 << four << 0
-      << board_of({{1, "2........."}, {2, ".2........"}, {3, "..2......."}, {4, "...2......"}})
-      << 0;
-  QTest::newRow("a gap") << board_of({{6, "22..2....."}, {10, ".........2"}}) << 100 << 54 << four
-                         << 0 << board_of({{6, "22.22....."}}) << 0;
-  QTest::newRow("a ball of a foreign colour")
-      << board_of({{6, "22x2......"}, {10, ".........2"}}) << 100 << 55 << four << 0
-      << board_of({{6, "22x22....."}}) << 0;
-  // Read as a number, not compared as text ("10" sorts before "5").
-  QTest::newRow("threshold text 5")
-      << board_of({{1, "1111......"}, {4, "22222.2222"}, {10, ".........2"}}) << 100 << 36
-      << QVariant("5") << 0 << board_of({{1, "1111......"}}) << 100;
-  QTest::newRow("threshold text 3.5")
-      << board_of({{1, "111......."}, {4, "222......."}, {10, ".........2"}}) << 100 << 34
-      << QVariant("3.5") << 0 << board_of({{1, "111......."}}) << 40;
-  QTest::newRow("nothing removed") << board_of({{10, ".........2"}}) << 100 << 1 << four << 30
-                                   << board_of({{1, "2........."}}) << 30;
-  // The score file keeps 16 bits: the score stops at their largest value.
-  QTest::newRow("score reaches 32767")
-      << board_of({{3, "...1222.3."}, {10, ".........2"}}) << 100 << 28 << four << 32760
-      << board_of({{3, "...1....3."}}) << 32767;
-  QTest::newRow("score stays at 32767") << board_of({{4, "22222.2222"}, {10, ".........2"}}) << 100
-                                        << 36 << four << 32767 << board_of({}) << 32767;
-}
-
 void LineCheck::move_completes() {
-  QFETCH(QStringList, before);
-  QFETCH(int, from);
-  QFETCH(int, to);
-  QFETCH(QVariant, threshold);
-  QFETCH(int, start);
-  QFETCH(QStringList, after);
-  QFETCH(int, score);
+  CoreGame core;
+  Orbilan2& game = core.game();
+  const LineCheckCase row = arrange_line_check(game, core.settings);
 
-  GameFixture fixture;
-  Orbilan2& game = fixture.game();
-  fixture.settings.circles_to_delete = threshold.typeId() == QMetaType::QString
-                                           ? Setting(threshold.toString().toStdString())
-                                           : Setting(static_cast<std::int16_t>(threshold.toInt()));
-  game.turn_balls = 0;
-  game.score = static_cast<std::int16_t>(start);
-  game.Label1.Caption = "stale";
-  set_board(game, before);
+  move(game, row.from, row.to);
 
-  move(*fixture.window, from, to);
-
-  QCOMPARE(board_text(game), after);
-  QCOMPARE(game.score, score);
-  QCOMPARE(game.Label1.Caption, "Score: " + std::to_string(score));
-  QCOMPARE(fixture.window->findChild<QLabel*>("Label1")->text(), to_display(game.Label1.Caption));
-  QCOMPARE(fixture.random.draws, 0);
+  QCOMPARE(board_text(game), row.after);
+  QCOMPARE(game.score, row.score);
+  QCOMPARE(game.Label1.Caption, "Score: " + std::to_string(row.score));
+  QCOMPARE(core.random.draws, 0);
 }
 
-QTEST_MAIN(LineCheck)
+QTEST_GUILESS_MAIN(LineCheck)
 #include "test_line_check.moc"

@@ -7,8 +7,7 @@
 #include <set>
 
 #include "tests/support/board_play.h"
-#include "tests/support/game_fixture.h"
-#include "windows/qt/main_window.h"
+#include "tests/support/core_game.h"
 
 using namespace orbilan;
 
@@ -85,11 +84,11 @@ void NewBalls::draws_are_redrawn() {
   QFETCH(QList<float>, draws);
   QFETCH(int, cell);
   QFETCH(int, code);
-  GameFixture fixture({draws.begin(), draws.end()});
+  CoreGame fixture({draws.begin(), draws.end()});
   Orbilan2& game = fixture.game();
   set_board(game, {"......x", "", "", ".........1"});
   game.turn_balls = 1;
-  move(*fixture.window, 40, 50);
+  move(game, 40, 50);
   QCOMPARE(fixture.random.draws, int(draws.size()));
   QCOMPARE(game.new_cell, cell);
   QVERIFY(game.Shape2[cell].Visible);
@@ -110,12 +109,12 @@ void NewBalls::one_empty_square_takes_the_ball_data() {
 void NewBalls::one_empty_square_takes_the_ball() {
   QFETCH(int, from);
   QFETCH(int, to);
-  GameFixture fixture;
+  CoreGame fixture;
   Orbilan2& game = fixture.game();
   set_board(game, board_of({}, 'x'));
   game.Shape2[to].Visible = false;
   game.turn_balls = 1;
-  move(*fixture.window, from, to);
+  move(game, from, to);
   QCOMPARE(game.new_cell, from);
   QVERIFY(is_ball_colour(game.Shape2[from].BackColor));
   QCOMPARE(ball_count(game), 100);
@@ -127,7 +126,7 @@ void NewBalls::one_empty_square_takes_the_ball() {
 // and take one of the four colours.
 void NewBalls::balls_land_on_empty_squares_in_the_four_colours() {
   for (const int skipped : {0, 1, 1000}) {
-    GameFixture fixture;
+    CoreGame fixture;
     Orbilan2& game = fixture.game();
     for (int i = 0; i < skipped; ++i) fixture.random.Rnd();
     fixture.settings.circles_to_delete = std::int16_t{11};
@@ -139,7 +138,7 @@ void NewBalls::balls_land_on_empty_squares_in_the_four_colours() {
       while (!game.Shape2[from].Visible) ++from;
       const int to = *empty.rbegin();
       const Colour colour = game.Shape2[from].BackColor;
-      move(*fixture.window, from, to);
+      move(game, from, to);
       QCOMPARE(game.Shape2[to].BackColor, colour);
 
       std::set<int> free_for_new(empty);
@@ -163,13 +162,12 @@ void NewBalls::balls_land_on_empty_squares_in_the_four_colours() {
 void NewBalls::game_over_with_two_squares_left() {
   // Ball 50 goes to square 3; squares 4 and 50 take the turn's first two
   // balls, which finish a run in row 1; the third finds no square.
-  GameFixture fixture({draw_for_cell(4), draw_for_colour(1), draw_for_cell(50), draw_for_colour(2),
-                       draw_for_cell(2), draw_for_colour(3), draw_for_cell(3), draw_for_colour(4),
-                       draw_for_cell(4), draw_for_colour(1), draw_for_cell(5), draw_for_colour(2)});
+  CoreGame fixture({draw_for_cell(4), draw_for_colour(1), draw_for_cell(50), draw_for_colour(2),
+                    draw_for_cell(2), draw_for_colour(3), draw_for_cell(3), draw_for_colour(4),
+                    draw_for_cell(4), draw_for_colour(1), draw_for_cell(5), draw_for_colour(2)});
   Orbilan2& game = fixture.game();
   set_board(game, board_of({{1, "11.."}, {5, "xxxxxxxxx1"}}, 'x'));
   game.Timer1.Enabled = true;
-  fixture.window->refresh();
 
   QStringList seen_in_the_box;
   bool clock_on_in_the_box = false;
@@ -177,7 +175,7 @@ void NewBalls::game_over_with_two_squares_left() {
     seen_in_the_box = board_text(game);
     clock_on_in_the_box = game.Timer1.Enabled;
   };
-  move(*fixture.window, 50, 3);
+  move(game, 50, 3);
 
   QCOMPARE(fixture.dialogs.shown, std::vector<std::string>{game_over});
   QCOMPARE(fixture.random.draws, 4);
@@ -185,7 +183,6 @@ void NewBalls::game_over_with_two_squares_left() {
   QVERIFY(clock_on_in_the_box);
   QCOMPARE(seen_in_the_box, board_of({{1, "1111"}, {5, "xxxxxxxxx2"}}, 'x'));
   QVERIFY(!game.Timer1.Enabled);
-  QVERIFY(!fixture.window->timer()->isActive());
   QCOMPARE(board_text(game), board_of({{1, "...."}, {5, "xxxxxxxxx2"}}, 'x'));
   QCOMPARE(game.score, 40);
   QCOMPARE(game.Label1.Caption, "Score: 40");
@@ -193,27 +190,24 @@ void NewBalls::game_over_with_two_squares_left() {
   // The board stays live: the next move fills the freed squares and ends in
   // a second game over, the clock still off.
   fixture.dialogs.while_open = nullptr;
-  move(*fixture.window, 5, 1);
+  move(game, 5, 1);
   QCOMPARE(fixture.dialogs.shown, (std::vector<std::string>{game_over, game_over}));
   QCOMPARE(board_text(game), board_of({{1, "x3412"}, {5, "xxxxxxxxx2"}}, 'x'));
   QVERIFY(!game.Timer1.Enabled);
-  QVERIFY(!fixture.window->timer()->isActive());
 }
 
 void NewBalls::exactly_five_squares_left_is_no_game_over() {
-  GameFixture fixture({draw_for_cell(1), draw_for_colour(2), draw_for_cell(3), draw_for_colour(3),
-                       draw_for_cell(4), draw_for_colour(4), draw_for_cell(5), draw_for_colour(2),
-                       draw_for_cell(6), draw_for_colour(3)});
+  CoreGame fixture({draw_for_cell(1), draw_for_colour(2), draw_for_cell(3), draw_for_colour(3),
+                    draw_for_cell(4), draw_for_colour(4), draw_for_cell(5), draw_for_colour(2),
+                    draw_for_cell(6), draw_for_colour(3)});
   Orbilan2& game = fixture.game();
   set_board(game, board_of({{1, "1....."}}, 'x'));
   game.Timer1.Enabled = true;
-  fixture.window->refresh();
-  move(*fixture.window, 1, 2);
+  move(game, 1, 2);
   QVERIFY(fixture.dialogs.shown.empty());
   QCOMPARE(fixture.random.draws, 10);
   QCOMPARE(board_text(game), board_of({{1, "213423"}}, 'x'));
   QVERIFY(game.Timer1.Enabled);
-  QVERIFY(fixture.window->timer()->isActive());
 }
 
 // Each fixture has a generator of its own in its starting state, as every
@@ -221,7 +215,7 @@ void NewBalls::exactly_five_squares_left_is_no_game_over() {
 // generator one draw further on must not.
 void NewBalls::same_presses_place_the_same_balls() {
   const auto play = [](int skipped) {
-    GameFixture fixture;
+    CoreGame fixture;
     for (int i = 0; i < skipped; ++i) fixture.random.Rnd();
     Orbilan2& game = fixture.game();
     set_board(game, {"1234"});
@@ -229,7 +223,7 @@ void NewBalls::same_presses_place_the_same_balls() {
     for (int turn = 0; turn < 8; ++turn) {
       int from = 1;
       while (!game.Shape2[from].Visible) ++from;
-      move(*fixture.window, from, *empty_cells(game).rbegin());
+      move(game, from, *empty_cells(game).rbegin());
       boards << board_text(game);
     }
     return boards;
@@ -242,7 +236,7 @@ void NewBalls::same_presses_place_the_same_balls() {
 // Cells 1 to 99 each come up with a chance of 2/199 per placement and cell
 // 100 with 1/199; the colours with 1/4 each.
 void NewBalls::bottom_right_square_comes_up_half_as_often() {
-  GameFixture fixture;
+  CoreGame fixture;
   Orbilan2& game = fixture.game();
   constexpr int placements = 199000;
   std::vector<double> cells(100, 0.0);
@@ -270,5 +264,5 @@ void NewBalls::bottom_right_square_comes_up_half_as_often() {
   QVERIFY(chi_square(colours, std::vector<double>(4, placements / 4.0)) < chi_square_limit(3));
 }
 
-QTEST_MAIN(NewBalls)
+QTEST_GUILESS_MAIN(NewBalls)
 #include "test_new_balls.moc"

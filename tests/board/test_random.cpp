@@ -82,5 +82,5 @@ void Random::sequence_is_the_same_everywhere() {
   QCOMPARE(game.Rnd(), ten_thousandth);
 }
 
-QTEST_MAIN(Random)
+QTEST_GUILESS_MAIN(Random)
 #include "test_random.moc"

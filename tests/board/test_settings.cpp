@@ -89,5 +89,5 @@ void SettingsTest::setting_as_number_and_text() {
   QCOMPARE(QString::fromStdString(setting.text()), shown);
 }
 
-QTEST_MAIN(SettingsTest)
+QTEST_GUILESS_MAIN(SettingsTest)
 #include "test_settings.moc"

@@ -1,88 +1,47 @@
-// End Game through the main window's real button: the name box, the record
-// it appends, the game it ends and the Scores window it opens.
+// End Game through the main form's handler: the name box, the record it
+// appends, the game it ends and the Scores window it asks for. The real
+// button, the real box and the Scores window on screen:
+// tests/scores/qt/test_end_game.cpp.
 
-#include <QApplication>
-#include <QDir>
-#include <QInputDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
-#include <QTimer>
 
-#include "scores/qt/scores_window.h"
-#include "tests/support/game_fixture.h"
+#include "tests/scores/end_game_table.h"
+#include "tests/support/board_play.h"
+#include "tests/support/core_game.h"
 #include "tests/support/score_files.h"
-#include "windows/qt/dialogs.h"
-#include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
 
 using namespace orbilan;
 
 namespace {
 
-void end_game(GameFixture& fixture) { QTest::mouseClick(fixture.window->Command2, Qt::LeftButton); }
-
-void new_game(GameFixture& fixture) { QTest::mouseClick(fixture.window->Command1, Qt::LeftButton); }
-
-QString main_label(GameFixture& fixture, const char* name) {
-  return fixture.window->findChild<QLabel*>(name)->text();
-}
-
-ScoresWindow* scores_window(GameFixture& fixture) {
-  return qobject_cast<ScoresWindow*>(fixture.window->forms().find(Form::Scores));
-}
-
-// Where the Scores window is placed: 1000 twips right of and below the main
-// window's outer corner.
-QPoint placed_spot(GameFixture& fixture) {
-  return fixture.window->frameGeometry().topLeft() + QPoint(to_pixels(1000), to_pixels(1000));
-}
-
-// The game is over and the Scores window is open where it belongs.
-void verify_game_ended(GameFixture& fixture) {
-  const Orbilan2& game = fixture.game();
+// The game is over and the Scores window was asked for.
+void verify_game_ended(CoreGame& core) {
+  const Orbilan2& game = core.game();
   QVERIFY(!game.Timer1.Enabled);
-  QVERIFY(!fixture.window->timer()->isActive());
   QCOMPARE(game.score, 0);
   QCOMPARE(game.minutes, 0);
   QCOMPARE(game.seconds, 0);
-  QCOMPARE(main_label(fixture, "Label1"), QString("Score: 0"));
-  QCOMPARE(main_label(fixture, "Label2"), QString("Time: 00:00"));
+  QCOMPARE(game.Label1.Caption, "Score: 0");
+  QCOMPARE(game.Label2.Caption, "Time: 00:00");
   QCOMPARE(ball_count(game), 0);
   QCOMPARE(game.selected_cell, 0);
-  ScoresWindow* scores = scores_window(fixture);
-  QVERIFY(scores);
-  QVERIFY(scores->isVisible());
-  QCOMPARE(scores->pos(), placed_spot(fixture));
+  QVERIFY(!core.opener.opened.empty());
+  QCOMPARE(core.opener.opened.back(), Form::Scores);
 }
 
 // A game under way at 3:07 with 120 points, one ball selected.
-void play_to_3_07(GameFixture& fixture) {
-  new_game(fixture);
-  Orbilan2& game = fixture.game();
+void play_to_3_07(CoreGame& core) {
+  Orbilan2& game = core.game();
+  game.Command1_Click();
   game.score = 120;
   game.minutes = 3;
   game.seconds = 7;
   set_board(game, {"1........."});
-  press(*fixture.window, centre_of(1));
+  press_cell(game, 1);
   QCOMPARE(game.selected_cell, 1);
 }
-
-// A fresh folder as the working directory while this lives.
-class WorkingDirectory {
- public:
-  WorkingDirectory() : home_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
-  ~WorkingDirectory() { QDir::setCurrent(home_); }
-  WorkingDirectory(const WorkingDirectory&) = delete;
-  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-  QString path() const { return folder_.path(); }
-
- private:
-  QString home_;
-  QTemporaryDir folder_;
-};
 
 }  // namespace
 
@@ -90,192 +49,82 @@ class EndGame : public QObject {
   Q_OBJECT
 
  private slots:
-  void init();
-  void cleanup();
+  void init() { remove_score_file(); }
+  void cleanup() { remove_score_file(); }
 
-  void records_the_name_as_typed_data();
+  void records_the_name_as_typed_data() { name_rows(); }
   void records_the_name_as_typed();
   void writes_nothing_for_no_name();
   void records_score_and_time_when_the_box_closes();
   void counts_a_tick_while_the_box_is_open();
-  void records_the_time_at_which_game_over_stopped_the_clock();
   void records_0_points_before_any_game();
-  void moves_an_open_scores_window_without_rebuilding_it();
-  void reports_a_score_that_could_not_be_saved_data();
+  void reports_a_score_that_could_not_be_saved_data() { obstacle_rows(); }
   void reports_a_score_that_could_not_be_saved();
-  void asks_through_the_real_input_box();
 };
-
-void EndGame::init() { remove_score_file(); }
-void EndGame::cleanup() {
-  remove_score_file();
-  for (QWidget* window : QApplication::topLevelWidgets()) delete window;
-}
-
-void EndGame::records_the_name_as_typed_data() {
-  QTest::addColumn<QString>("typed");    // a null text is Cancel
-  QTest::addColumn<QByteArray>("name");  // null: nothing written, no file made
-  QTest::newRow("cancel") << QString() << QByteArray();
-  QTest::newRow("spaces only") << "    " << QByteArray();
-  QTest::newRow("25 characters of which the first 20 are spaces")
-      << QString(20, ' ') + "Zorro" << QByteArray();
-  QTest::newRow("leading spaces kept") << "  Ann" << QByteArray("  Ann               ");
-  QTest::newRow("30 characters cut to 20")
-      << "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234" << QByteArray("ABCDEFGHIJKLMNOPQRST");
-  QTest::newRow("markup as typed") << "<b>x</b>" << QByteArray("<b>x</b>            ");
-}
 
 void EndGame::records_the_name_as_typed() {
   QFETCH(QString, typed);
   QFETCH(QByteArray, name);
-  GameFixture fixture;
-  play_to_3_07(fixture);
-  if (!typed.isNull()) fixture.dialogs.answers.push_back(typed.toStdString());
-  end_game(fixture);
+  CoreGame core;
+  play_to_3_07(core);
+  if (!typed.isNull()) core.dialogs.answers.push_back(typed.toStdString());
+  core.game().Command2_Click();
 
-  QCOMPARE(fixture.dialogs.shown.back(), name_box);
-  if (name.isNull()) {
-    // No record; the file is there only because the Scores window's reading
-    // creates a missing file, empty.
-    QVERIFY(QFileInfo(score_file_name).isFile());
-    QCOMPARE(QFileInfo(score_file_name).size(), 0);
-  } else {
+  QCOMPARE(core.dialogs.shown.back(), name_box);
+  if (name.isNull())
+    QVERIFY(!QFileInfo::exists(score_file_name));
+  else
     QCOMPARE(score_file_bytes(), name + QByteArray::fromHex("780003000700"));
-  }
-  verify_game_ended(fixture);
+  verify_game_ended(core);
 }
 
 void EndGame::writes_nothing_for_no_name() {
-  // The game's own handler, with an opener that looks for the file when the
-  // Scores window is to open: End Game itself has not made it.
-  struct Opener final : WindowOpener {
-    void open(Form form) override {
-      opened.push_back(form);
-      file_there = QFile::exists(score_file_name);
-    }
-    std::vector<Form> opened;
-    bool file_there = true;
-  };
+  // The opener looks for the file when the Scores window is to open: End
+  // Game itself has not made it.
   for (const std::string answer : {"", "   "}) {
-    Module1 settings;
-    ScriptedDialogs dialogs;
-    ScriptedRandom random;
-    Opener opener;
-    Orbilan2 game(settings, dialogs, random, opener);
-    game.Form_Load();
-    dialogs.answers = {answer};
-    game.Command2_Click();
-    QCOMPARE(dialogs.shown, std::vector<std::string>{name_box});
-    QCOMPARE(opener.opened, std::vector<Form>{Form::Scores});
-    QVERIFY(!opener.file_there);
+    CoreGame core;
+    bool file_there = true;
+    core.opener.on_open = [&](Form) { file_there = QFile::exists(score_file_name); };
+    core.dialogs.answers = {answer};
+    core.game().Command2_Click();
+    QCOMPARE(core.dialogs.shown, std::vector<std::string>{name_box});
+    QCOMPARE(core.opener.opened, std::vector<Form>{Form::Scores});
+    QVERIFY(!file_there);
   }
 }
 
 void EndGame::records_score_and_time_when_the_box_closes() {
-  GameFixture fixture;
-  play_to_3_07(fixture);
-  fixture.dialogs.answers = {"Ann"};
+  CoreGame core;
+  play_to_3_07(core);
+  core.dialogs.answers = {"Ann"};
   // The box's answer comes after these changes, as if the player's game
   // state were read when the box closes.
-  fixture.dialogs.while_open = [&] { fixture.game().score = 130; };
-  end_game(fixture);
+  core.dialogs.while_open = [&] { core.game().score = 130; };
+  core.game().Command2_Click();
   QCOMPARE(score_file_bytes(), bytes_of(score_record("Ann", 130, 3, 7)));
-  // The Scores window, opened afresh, lists it.
-  QCOMPARE(scores_window(fixture)->findChild<QLabel*>("Label2")->text(), QString("Score\n\n130\n"));
+  verify_game_ended(core);
 }
 
 void EndGame::counts_a_tick_while_the_box_is_open() {
-  GameFixture fixture;
-  play_to_3_07(fixture);
-  fixture.dialogs.answers = {"Ann"};
-  // The clock runs on while the player types.
-  bool ticked = false;
-  fixture.dialogs.while_open = [&] {
-    ticked = QTest::qWaitFor([&] { return fixture.game().seconds == 8; }, 3000);
-  };
-  end_game(fixture);
-  QVERIFY(ticked);
+  CoreGame core;
+  play_to_3_07(core);
+  core.dialogs.answers = {"Ann"};
+  // The clock runs on while the player types: one tick.
+  core.dialogs.while_open = [&] { core.game().Timer1_Timer(); };
+  core.game().Command2_Click();
   QCOMPARE(score_file_bytes(), bytes_of(score_record("Ann", 120, 3, 8)));
-  verify_game_ended(fixture);
-}
-
-void EndGame::records_the_time_at_which_game_over_stopped_the_clock() {
-  GameFixture fixture;
-  play_to_3_07(fixture);
-  Orbilan2& game = fixture.game();
-  // A full board but for one square, without a run: the move fills the
-  // square it leaves, and the next new ball finds no room.
-  QStringList rows;
-  for (int row = 0; row < 10; ++row) {
-    QString text;
-    for (int column = 0; column < 10; ++column) text += QChar('1' + (row + column) % 4);
-    rows << text;
-  }
-  rows[9][9] = '.';
-  set_board(game, rows);
-  press(*fixture.window, centre_of(1));
-  fixture.random.values = {draw_for_cell(1), draw_for_colour(1)};
-  press(*fixture.window, centre_of(100));
-  QCOMPARE(fixture.dialogs.shown.back(), std::string("MsgBox|Game Over|16|Game Over"));
-  QVERIFY(!fixture.window->timer()->isActive());
-  const ScoreRecord stopped = score_record("Ann", game.score, game.minutes, game.seconds);
-  QCOMPARE(stopped.minutes, 3);
-
-  // Time passes after the game over, and is not counted.
-  QTest::qWait(1200);
-  fixture.dialogs.answers = {"Ann"};
-  end_game(fixture);
-  QCOMPARE(score_file_bytes(), bytes_of(stopped));
-  verify_game_ended(fixture);
+  verify_game_ended(core);
 }
 
 void EndGame::records_0_points_before_any_game() {
-  GameFixture fixture;
-  fixture.dialogs.answers = {"Ann", "Bob"};
-  end_game(fixture);
-  scores_window(fixture)->close();
+  CoreGame core;
+  core.dialogs.answers = {"Ann", "Bob"};
   // Twice in a row: each time a record of 0 points.
-  end_game(fixture);
+  core.game().Command2_Click();
+  core.game().Command2_Click();
   QCOMPARE(score_file_bytes(), bytes_of({score_record("Ann", 0), score_record("Bob", 0)}));
-  verify_game_ended(fixture);
-  // Never listed.
-  QCOMPARE(scores_window(fixture)->findChild<QLabel*>("Label1")->text(), QString("Name\n\n"));
-}
-
-void EndGame::moves_an_open_scores_window_without_rebuilding_it() {
-  write_score_file(bytes_of(score_record("Old", 40, 1, 2)));
-  GameFixture fixture;
-  fixture.window->score_mnu->trigger();
-  QPointer<ScoresWindow> scores = scores_window(fixture);
-  QVERIFY(QTest::qWaitForWindowExposed(scores));
-  const std::array<Label, 3> before = scores->captions();
-  const QString shown = scores->findChild<QLabel*>("Label1")->text();
-  scores->move(scores->pos() + QPoint(150, 90));
-  fixture.window->activateWindow();
-  QTRY_COMPARE(QApplication::activeWindow(), fixture.window.data());
-
-  play_to_3_07(fixture);
-  fixture.dialogs.answers = {"New"};
-  end_game(fixture);
-  QCOMPARE(score_file_bytes(),
-           bytes_of({score_record("Old", 40, 1, 2), score_record("New", 120, 3, 7)}));
-  // The same window, back at its spot, in front, with the same list.
-  QCOMPARE(scores_window(fixture), scores.data());
-  QCOMPARE(scores->pos(), placed_spot(fixture));
-  QTRY_COMPARE(QApplication::activeWindow(), scores.data());
-  QCOMPARE(scores->captions()[0].Caption, before[0].Caption);
-  QCOMPARE(scores->captions()[1].Caption, before[1].Caption);
-  QCOMPARE(scores->findChild<QLabel*>("Label1")->text(), shown);
-  verify_game_ended(fixture);
-}
-
-void EndGame::reports_a_score_that_could_not_be_saved_data() {
-  QTest::addColumn<QString>("obstacle");
-  // The tests run as root, for whom permission bits do not stop a write, so
-  // a read-only folder would prove nothing. These two stop anyone: a folder
-  // that holds the file's name, and a working folder that no longer exists.
-  QTest::newRow("a folder named score.dat") << "folder";
-  QTest::newRow("the working folder removed") << "removed";
+  QCOMPARE(core.opener.opened, (std::vector<Form>{Form::Scores, Form::Scores}));
+  verify_game_ended(core);
 }
 
 void EndGame::reports_a_score_that_could_not_be_saved() {
@@ -284,54 +133,17 @@ void EndGame::reports_a_score_that_could_not_be_saved() {
   if (obstacle == "folder") QVERIFY(QDir().mkdir(score_file_name));
   if (obstacle == "removed") QVERIFY(QDir().rmdir(working.path()));
 
-  GameFixture fixture;
-  play_to_3_07(fixture);
-  fixture.dialogs.answers = {"Ann"};
-  end_game(fixture);
-  QCOMPARE(fixture.dialogs.shown.back(), error_box);
-  QCOMPARE(fixture.dialogs.shown.end()[-2], name_box);
+  CoreGame core;
+  play_to_3_07(core);
+  core.dialogs.answers = {"Ann"};
+  core.game().Command2_Click();
+  QCOMPARE(core.dialogs.shown.back(), error_box);
+  QCOMPARE(core.dialogs.shown.end()[-2], name_box);
   // Nothing was written anywhere, and the game still ended.
   QCOMPARE(QFileInfo(score_file_name).isDir(), obstacle == "folder");
   QVERIFY(!QFileInfo(score_file_name).isFile());
-  verify_game_ended(fixture);
-  QCOMPARE(scores_window(fixture)->findChild<QLabel*>("Label2")->text(), QString("Score\n\n"));
+  verify_game_ended(core);
 }
 
-void EndGame::asks_through_the_real_input_box() {
-  Module1 settings;
-  QtDialogs dialogs;
-  ScriptedRandom random;
-  QPointer<Orbilan2Window> window = new Orbilan2Window(settings, dialogs, random);
-  dialogs.set_parent(window);
-  window->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window));
-
-  QString prompt, title, default_text;
-  bool answered = false;
-  // Types into the box once it is up; its own event loop runs the timer.
-  QTimer typist;
-  connect(&typist, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-    if (!box || answered) return;
-    prompt = box->labelText();
-    title = box->windowTitle();
-    default_text = box->textValue();
-    QLineEdit* line = box->findChild<QLineEdit*>();
-    QTest::keyClicks(line, "  Ann");
-    QTest::keyClick(line, Qt::Key_Return);
-    answered = true;
-  });
-  typist.start(20);
-  QTest::mouseClick(window->Command2, Qt::LeftButton);
-  typist.stop();
-
-  QVERIFY(answered);
-  QCOMPARE(prompt, QString("Enter your name:"));
-  QCOMPARE(title, QString());
-  QCOMPARE(default_text, QString());
-  QCOMPARE(score_file_bytes(), bytes_of(score_record("  Ann", 0)));
-  delete window;
-}
-
-QTEST_MAIN(EndGame)
+QTEST_GUILESS_MAIN(EndGame)
 #include "test_end_game.moc"

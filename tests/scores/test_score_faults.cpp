@@ -3,76 +3,18 @@
 // crashes, no record is claimed saved that is not on the disk, and once the
 // disk works again the next append repairs what a broken write left behind.
 
-#include <QLabel>
-#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <cerrno>
 
 #include "scores/score_file.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/core_game.h"
+#include "tests/support/faulty_disk.h"
 #include "tests/support/score_files.h"
-#include "windows/qt/main_window.h"
 
 using namespace orbilan;
 
 namespace {
-
-// What goes wrong; a zero errno is a call that works.
-struct Faults {
-  int open_error = 0;
-  int read_error = 0;  // every read once `good_reads` reads have worked
-  int good_reads = 0;
-  int disk_space = -1;  // bytes the disk takes before it is full; -1 never fills
-  int full_error = ENOSPC;
-  int largest_write = record_size;  // more is written short
-  int interrupted_writes = 0;       // writes that fail with EINTR before any works
-  int fsync_error = 0;
-  int close_error = 0;
-};
-
-// The real disk, but for the faults it is told of.
-class FaultyDisk final : public FileCalls {
- public:
-  explicit FaultyDisk(const Faults& faults) : faults_(faults) {}
-
-  int open(const char* path, int flags, mode_t mode) override {
-    if (faults_.open_error) return fail(faults_.open_error);
-    return FileCalls::open(path, flags, mode);
-  }
-  ssize_t pread(int fd, void* buffer, std::size_t size, off_t offset) override {
-    if (faults_.read_error && faults_.good_reads-- <= 0) return fail(faults_.read_error);
-    return FileCalls::pread(fd, buffer, size, offset);
-  }
-  ssize_t pwrite(int fd, const void* buffer, std::size_t size, off_t offset) override {
-    if (faults_.interrupted_writes > 0) {
-      --faults_.interrupted_writes;
-      return fail(EINTR);
-    }
-    size = std::min(size, static_cast<std::size_t>(faults_.largest_write));
-    if (faults_.disk_space == 0) return fail(faults_.full_error);
-    if (faults_.disk_space > 0) size = std::min(size, static_cast<std::size_t>(faults_.disk_space));
-    const ssize_t written = FileCalls::pwrite(fd, buffer, size, offset);
-    if (written > 0 && faults_.disk_space > 0) faults_.disk_space -= static_cast<int>(written);
-    return written;
-  }
-  int fsync(int fd) override {
-    if (faults_.fsync_error) return fail(faults_.fsync_error);
-    return FileCalls::fsync(fd);
-  }
-  int close(int fd) override {
-    FileCalls::close(fd);
-    return faults_.close_error ? fail(faults_.close_error) : 0;
-  }
-
- private:
-  static int fail(int error) {
-    errno = error;
-    return -1;
-  }
-
-  Faults faults_;
-};
 
 const std::vector<ScoreRecord> three = {score_record("Ann", 120, 3, 7), score_record("Bob", 50),
                                         score_record("Cy", 300, 12, 30)};
@@ -215,29 +157,27 @@ void ScoreFaults::a_file_that_becomes_unreadable() {
   QCOMPARE(score_file_bytes(), bytes_of(records));
 }
 
+// End Game's handler on a full disk (the Scores window that then lists the
+// whole records only: tests/scores/qt/test_end_game.cpp).
 void ScoreFaults::end_game_on_a_full_disk_claims_nothing() {
   write_score_file(three_records);
-  GameFixture fixture;
-  fixture.dialogs.answers = {"Dee", "Eve"};
-  fixture.game().score = 70;
+  CoreGame core;
+  core.dialogs.answers = {"Dee", "Eve"};
+  core.game().score = 70;
   {
     FaultyDisk disk(Faults{.disk_space = 10});
     ScopedFileCalls on_faulty_disk(disk);
-    QTest::mouseClick(fixture.window->Command2, Qt::LeftButton);
+    core.game().Command2_Click();
   }
-  QCOMPARE(fixture.dialogs.shown, (std::vector<std::string>{name_box, error_box}));
+  QCOMPARE(core.dialogs.shown, (std::vector<std::string>{name_box, error_box}));
   QCOMPARE(score_file_bytes(), three_records + bytes_of(score_record("Dee", 70)).left(10));
-  // The Scores window lists the whole records only.
-  auto* scores = fixture.window->forms().find(Form::Scores);
-  QVERIFY(scores);
-  const QString names = scores->findChild<QLabel*>("Label1")->text();
-  QVERIFY2(names.contains("Ann") && !names.contains("Dee"), qPrintable(names));
+  QCOMPARE(core.opener.opened, std::vector<Form>{Form::Scores});
 
   // The next game's save replaces the fragment and says nothing.
-  QTest::mouseClick(fixture.window->Command2, Qt::LeftButton);
-  QCOMPARE(fixture.dialogs.shown, (std::vector<std::string>{name_box, error_box, name_box}));
+  core.game().Command2_Click();
+  QCOMPARE(core.dialogs.shown, (std::vector<std::string>{name_box, error_box, name_box}));
   QCOMPARE(score_file_bytes(), three_records + bytes_of(score_record("Eve", 0)));
 }
 
-QTEST_MAIN(ScoreFaults)
+QTEST_GUILESS_MAIN(ScoreFaults)
 #include "test_score_faults.moc"

@@ -205,5 +205,5 @@ void ScoreFile::a_file_that_cannot_be_opened_is_reported() {
   QCOMPARE(table, std::vector<ScoreRecord>(3));
 }
 
-QTEST_MAIN(ScoreFile)
+QTEST_GUILESS_MAIN(ScoreFile)
 #include "test_score_file.moc"

@@ -135,5 +135,5 @@ void ScoreOrder::matches_the_exchange_on_random_files() {
   }
 }
 
-QTEST_MAIN(ScoreOrder)
+QTEST_GUILESS_MAIN(ScoreOrder)
 #include "test_score_order.moc"

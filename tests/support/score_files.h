@@ -3,6 +3,9 @@
 // a file written as it stands in a single write.
 
 #include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,20 @@ QByteArray score_file_bytes();
 void write_score_file(const QByteArray& bytes);
 // Removes it, whatever stands under its name (a test may put a folder there).
 void remove_score_file();
+
+// A fresh folder as the working directory while this lives.
+class WorkingDirectory {
+ public:
+  WorkingDirectory() : home_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
+  ~WorkingDirectory() { QDir::setCurrent(home_); }
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+  QString path() const { return folder_.path(); }
+
+ private:
+  QString home_;
+  QTemporaryDir folder_;
+};
 
 // The boxes End Game shows, as ScriptedDialogs records them: the name box,
 // and the box that says the score was not saved.

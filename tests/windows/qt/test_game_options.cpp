@@ -11,8 +11,8 @@
 #include <QTest>
 #include <algorithm>
 
-#include "tests/support/game_fixture.h"
-#include "tests/support/secondary_windows.h"
+#include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/secondary_windows.h"
 #include "windows/qt/main_window.h"
 
 using namespace orbilan;
@@ -316,8 +316,8 @@ void GameOptionsTest::picking_a_colour_repaints_every_square() {
   QVERIFY(all_squares_are(fixture.game(), RGB(colour.red(), colour.green(), colour.blue())));
   // The board on screen, inside the first and the last square.
   const QImage board = fixture.window->board()->grab().toImage();
-  QCOMPARE(board.pixelColor(centre_of(1)), colour);
-  QCOMPARE(board.pixelColor(centre_of(100)), colour);
+  QCOMPARE(board.pixelColor(centre_of(fixture.game(), 1)), colour);
+  QCOMPARE(board.pixelColor(centre_of(fixture.game(), 100)), colour);
 }
 
 void GameOptionsTest::close_box_keeps_the_colour_and_stores_nothing() {

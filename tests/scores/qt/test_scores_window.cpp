@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "scores/qt/scores_window.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/qt/game_fixture.h"
 #include "tests/support/score_files.h"
 #include "windows/qt/main_window.h"
 #include "windows/qt/units.h"

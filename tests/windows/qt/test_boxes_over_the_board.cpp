@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "tests/support/game_fixture.h"
+#include "tests/support/qt/game_fixture.h"
 #include "windows/qt/main_window.h"
 #include "windows/qt/units.h"
 
@@ -28,10 +28,10 @@ void BoxesOverTheBoard::game_over_shows_the_full_board() {
                    "3412341234", "1234123412", "3412341234", "1234123412", "34123412.."});
   Orbilan2Window& window = *fixture.window;
   const auto shown_at = [&](int cell) {
-    const QPoint pixel = window.board()->mapTo(&window, centre_of(cell));
+    const QPoint pixel = window.board()->mapTo(&window, centre_of(window.game(), cell));
     return window.screen()->grabWindow(window.winId()).toImage().pixelColor(pixel);
   };
-  press(window, centre_of(1));
+  press(window, centre_of(window.game(), 1));
   // The selection is on screen before the player makes the move.
   window.repaint();
   QCOMPARE(shown_at(1), to_qcolor(game.Shape2[1].BackColor));
@@ -46,7 +46,7 @@ void BoxesOverTheBoard::game_over_shows_the_full_board() {
         wrong << QString("cell %1 shows %2").arg(cell).arg(shown_at(cell).name());
     }
   };
-  press(window, centre_of(100));
+  press(window, centre_of(window.game(), 100));
   QCOMPARE(fixture.dialogs.shown, std::vector<std::string>{"MsgBox|Game Over|16|Game Over"});
   QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
 }

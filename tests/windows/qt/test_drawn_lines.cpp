@@ -6,9 +6,9 @@
 #include <QFrame>
 #include <QTest>
 
-#include "tests/support/game_fixture.h"
-#include "tests/support/rendering.h"
-#include "tests/support/secondary_windows.h"
+#include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/rendering.h"
+#include "tests/support/qt/secondary_windows.h"
 #include "windows/qt/main_window.h"
 
 using namespace orbilan;

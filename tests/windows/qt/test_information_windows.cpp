@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/support/game_fixture.h"
-#include "tests/support/secondary_windows.h"
+#include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/secondary_windows.h"
 #include "windows/qt/about_window.h"
 #include "windows/qt/how_to_play_window.h"
 #include "windows/qt/main_window.h"

@@ -1,11 +1,11 @@
-#include "tests/support/twips_press.h"
+#include "tests/support/qt/twips_press.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <cmath>
 
-#include "tests/support/game_fixture.h"
+#include "tests/support/qt/game_fixture.h"
 #include "windows/qt/main_window.h"
 #include "windows/qt/units.h"
 

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/support/game_fixture.h"
-#include "tests/support/secondary_windows.h"
+#include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/secondary_windows.h"
 #include "windows/qt/main_window.h"
 
 using namespace orbilan;

@@ -4,8 +4,8 @@
 
 #include <QTest>
 
-#include "tests/support/game_fixture.h"
-#include "tests/support/rendering.h"
+#include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/rendering.h"
 #include "windows/qt/main_window.h"
 #include "windows/qt/units.h"
 
@@ -30,8 +30,8 @@ void BoardPainting::squares_and_balls() {
   GameFixture fixture;
   Orbilan2& game = fixture.game();
   set_board(game, {"1234", "", "", "", "....4321"});
-  press(*fixture.window, centre_of(3));  // ends as a black border
-  press(*fixture.window, centre_of(48));
+  press(*fixture.window, centre_of(fixture.game(), 3));  // ends as a black border
+  press(*fixture.window, centre_of(fixture.game(), 48));
   const QImage image = render_at(*fixture.window->board(), ratio);
 
   const QColor gray(128, 128, 128);

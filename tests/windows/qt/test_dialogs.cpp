@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "tests/support/board_play.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/qt/game_fixture.h"
 #include "windows/qt/dialogs.h"
 #include "windows/qt/main_window.h"
 

@@ -1,4 +1,4 @@
-#include "tests/support/secondary_windows.h"
+#include "tests/support/qt/secondary_windows.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <algorithm>
 
-#include "tests/support/game_fixture.h"
-#include "tests/support/secondary_windows.h"
+#include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/secondary_windows.h"
 #include "windows/qt/main_window.h"
 
 using namespace orbilan;

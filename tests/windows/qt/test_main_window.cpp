@@ -15,8 +15,8 @@
 #include <QTimer>
 
 #include "scores/score_file.h"
-#include "tests/support/game_fixture.h"
-#include "tests/support/secondary_windows.h"
+#include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/secondary_windows.h"
 #include "windows/qt/how_to_play_window.h"
 #include "windows/qt/main_window.h"
 #include "windows/qt/units.h"
@@ -104,7 +104,8 @@ void MainWindow::a_resize_changes_nothing() {
   Orbilan2Window& window = *fixture.window;
   const QRect frame = window.findChild<QGroupBox*>("Frame1")->geometry();
   window.resize(640, 520);
-  QTest::qWait(20);
+  // The window system's answer to the resize, and the layout it sets off.
+  QApplication::processEvents();
   QCOMPARE(window.size(), QSize(640, 520));
   QCOMPARE(window.findChild<QGroupBox*>("Frame1")->geometry(), frame);
 }

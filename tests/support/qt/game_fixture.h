@@ -1,20 +1,16 @@
 #pragma once
-// What the tests share: a main window built on the null front end, and
-// boards written as ten strings of ten characters: "." an empty square, "1"
-// to "4" a ball of that colour code, "x" a ball of a colour that is none of
-// the four.
+// What the tests of the Qt half share: a main window built on the null front
+// end, and presses on its board widget at pixel positions. Boards are written
+// as in the core tests (tests/support/board_play.h).
 
 #include <QPoint>
 #include <QPointer>
-#include <QStringList>
-#include <string>
 #include <vector>
 
-#include "board/controls.h"
 #include "board/main_form.h"
 #include "board/null_front_end.h"
-#include "board/random.h"
 #include "board/settings.h"
+#include "tests/support/board_play.h"
 
 namespace orbilan {
 
@@ -38,18 +34,13 @@ struct GameFixture {
 
 // The pixel position, in the board widget, of a point given in twips.
 QPoint pixel_at(float x_twips, float y_twips);
+QPoint pixel_at(QPointF twips);
 // The pixel position of the middle of a cell's square.
-QPoint centre_of(int cell);
+QPoint centre_of(const Orbilan2& game, int cell);
 // Presses and releases the mouse on the board widget at a pixel position.
 void press(Orbilan2Window& window, QPoint pixel, Qt::MouseButton button = Qt::LeftButton,
            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-
-void set_board(Orbilan2& game, const QStringList& rows);
-QStringList board_text(const Orbilan2& game);
-int ball_count(const Orbilan2& game);
-
-// The random value that draws this cell or colour code.
-float draw_for_cell(int cell);
-float draw_for_colour(int code);
+// A move as the player makes it: a press on the ball, then on the square.
+void move(Orbilan2Window& window, int from, int to);
 
 }  // namespace orbilan

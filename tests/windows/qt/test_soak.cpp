@@ -19,11 +19,11 @@
 #include <random>
 
 #include "scores/score_file.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/secondary_windows.h"
+#include "tests/support/qt/twips_press.h"
 #include "tests/support/run_counter.h"
 #include "tests/support/score_files.h"
-#include "tests/support/secondary_windows.h"
-#include "tests/support/twips_press.h"
 #include "windows/qt/main_window.h"
 #include "windows/qt/units.h"
 

@@ -1,4 +1,4 @@
-#include "tests/support/rendering.h"
+#include "tests/support/qt/rendering.h"
 
 #include <QWidget>
 

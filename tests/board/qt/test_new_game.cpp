@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/support/game_fixture.h"
-#include "tests/support/secondary_windows.h"
+#include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/secondary_windows.h"
 #include "windows/qt/main_window.h"
 
 using namespace orbilan;
@@ -32,9 +32,9 @@ void play_a_while(GameFixture& fixture) {
   QTest::mouseClick(fixture.window->Command1, Qt::LeftButton);
   tick(*fixture.window->timer(), 75);
   set_board(fixture.game(), {"11.1......", "", "", "", "", "", "", "", "", "....2....."});
-  press(*fixture.window, centre_of(4));
-  press(*fixture.window, centre_of(3));  // 1 1 1 in a row: it vanishes
-  press(*fixture.window, centre_of(95));
+  press(*fixture.window, centre_of(fixture.game(), 4));
+  press(*fixture.window, centre_of(fixture.game(), 3));  // 1 1 1 in a row: it vanishes
+  press(*fixture.window, centre_of(fixture.game(), 95));
 }
 
 // Fills the board but for one square and plays into it: Game Over.
@@ -44,8 +44,8 @@ void lose_a_game(GameFixture& fixture) {
   QStringList full(10, "xxxxxxxxxx");
   full[9] = "xxxxxxxxx.";
   set_board(fixture.game(), full);
-  press(*fixture.window, centre_of(1));
-  press(*fixture.window, centre_of(100));
+  press(*fixture.window, centre_of(fixture.game(), 1));
+  press(*fixture.window, centre_of(fixture.game(), 100));
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void NewGameTest::clears_the_selection() {
   GameFixture fixture;
   QTest::mouseClick(fixture.window->Command1, Qt::LeftButton);
   set_board(fixture.game(), {"3........."});
-  press(*fixture.window, centre_of(1));
+  press(*fixture.window, centre_of(fixture.game(), 1));
   QCOMPARE(fixture.game().Shape2[1].BorderColor, white);
 
   QTest::mouseClick(fixture.window->Command1, Qt::LeftButton);
@@ -121,7 +121,7 @@ void NewGameTest::clears_the_selection() {
   const QStringList board = board_text(fixture.game());
   int empty = 1;
   while (fixture.game().Shape2[empty].Visible) ++empty;
-  press(*fixture.window, centre_of(empty));
+  press(*fixture.window, centre_of(fixture.game(), empty));
   QCOMPARE(board_text(fixture.game()), board);
 }
 
