@@ -120,8 +120,9 @@ void ScoreOrder::matches_the_exchange_on_random_files() {
     for (std::size_t k = 0; k < size; ++k) {
       int score = pick(generator) * 10;
       if (iteration % 7 == 0 && k % 13 == 0) score = k % 2 == 0 ? -32768 : 32767;
-      records[k] = {to_record_name("#" + std::to_string(k)), static_cast<std::int16_t>(score),
-                    static_cast<std::int16_t>(k / 60), static_cast<std::int16_t>(k % 60)};
+      records[k] = {to_record_name(std::string("#").append(std::to_string(k))),
+                    static_cast<std::int16_t>(score), static_cast<std::int16_t>(k / 60),
+                    static_cast<std::int16_t>(k % 60)};
     }
     const std::size_t count = size + 2;
     std::vector<ScoreRecord> sorted = table_of(records);
