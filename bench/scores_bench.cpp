@@ -1,18 +1,24 @@
-// The score file of 32,765 games: reading it, ordering it, opening the window
-// that lists it, and recording one more game. The program works in a folder
-// of its own, made for the run.
+// The score file: reading and ordering 32,765 games, opening the window that
+// lists 28, 32,765 or 100,000 of them (time, and memory before, during and
+// after), and recording one more game behind 32,765 or 100,000, with the end
+// found from the file's size and, beside it, by reading the records one
+// after another. The program works in a folder of its own, made for the run.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <vector>
 
+#include "board/null_front_end.h"
 #include "scores/qt/scores_window.h"
 #include "scores/score_file.h"
 #include "scores/score_order.h"
@@ -20,14 +26,14 @@
 namespace orbilan {
 namespace {
 
-constexpr int games = 32765;
+constexpr int long_file = 32765;
 
-// A file of many games, most of them tied on a few hundred scores.
-void write_long_file() {
+// A file of so many games, most of them tied on a few hundred scores.
+void write_file(int games) {
   std::mt19937 generator(32765);
   std::uniform_int_distribution<int> points(0, 300);
   std::string bytes;
-  bytes.reserve(std::size_t{games} * record_size);
+  bytes.reserve(static_cast<std::size_t>(games) * record_size);
   for (int k = 0; k < games; ++k) {
     const ScoreRecord record{to_record_name("Player " + std::to_string(k)),
                              static_cast<std::int16_t>(points(generator) * 10),
@@ -37,7 +43,21 @@ void write_long_file() {
   std::ofstream(score_file_name, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// The process's memory, in MiB: what it holds (resident) and what the
+// allocator has handed out.
+double mib(double bytes) { return bytes / (1024.0 * 1024.0); }
+double status_field(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field, 0) == 0) return mib(std::stod(line.substr(line.find(':') + 1)) * 1024);
+  return 0;
+}
+double resident() { return status_field("VmRSS:"); }
+double allocated() { return mib(static_cast<double>(mallinfo2().uordblks)); }
+
 void BM_order(benchmark::State& state) {
+  write_file(long_file);
   std::vector<ScoreRecord> table;
   const auto count = static_cast<std::size_t>(read_scores(table).count);
   std::vector<std::int16_t> scores(count);
@@ -46,6 +66,7 @@ void BM_order(benchmark::State& state) {
 }
 
 void BM_read_and_order(benchmark::State& state) {
+  write_file(long_file);
   for (auto _ : state) {
     std::vector<ScoreRecord> table;
     const auto count = static_cast<std::size_t>(read_scores(table).count);
@@ -54,31 +75,96 @@ void BM_read_and_order(benchmark::State& state) {
   }
 }
 
+// What the player waits for from the Score command to the list on screen:
+// reading, ordering, the columns' texts, the layout and the first paint.
 void BM_open_scores_window(benchmark::State& state) {
+  write_file(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    ScoresWindow window;
+    ScriptedDialogs dialogs;
+    ScoresWindow window(nullptr, dialogs);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
   }
 }
 
-// Recording a game behind the 32,765 already there: the file is cut back to
-// them after each record, outside the time.
+// One opening, and the memory before it, while the window is open and once
+// it has closed: resident and handed out by the allocator. Run alone for figures of its own
+// (--benchmark_filter=scores_window_memory/32765).
+void BM_scores_window_memory(benchmark::State& state) {
+  // Qt's own first-window costs (fonts, caches) are paid on a short list
+  // first, so that the figures are the list's.
+  write_file(28);
+  {
+    ScriptedDialogs dialogs;
+    ScoresWindow warm_up(nullptr, dialogs);
+    warm_up.show();
+    if (!QTest::qWaitForWindowExposed(&warm_up)) state.SkipWithError("the window was not shown");
+  }
+  write_file(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.counters["rss_before_MiB"] = resident();
+    state.counters["heap_before_MiB"] = allocated();
+    ScriptedDialogs dialogs;
+    auto* window = new ScoresWindow(nullptr, dialogs);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) state.SkipWithError("the window was not shown");
+    state.counters["rss_open_MiB"] = resident();
+    state.counters["heap_open_MiB"] = allocated();
+    window->findChild<QPushButton*>("Command1")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.counters["rss_after_MiB"] = resident();
+    state.counters["heap_after_MiB"] = allocated();
+  }
+}
+
+// A disk that keeps the files' sizes to itself: the end is then found by
+// reading the records one after another, as the game did before it took the
+// size.
+class SizeUnknown final : public FileCalls {
+ public:
+  int fstat(int fd, struct stat* status) override {
+    const int result = FileCalls::fstat(fd, status);
+    status->st_size = 0;
+    return result;
+  }
+};
+
+// Recording a game behind so many (the first argument) already there, the end
+// found from the size (second argument 0) or by reading (1), fsync included.
+// The file is cut back to them after each record, outside the time.
 void BM_append(benchmark::State& state) {
+  const QString home = QDir::currentPath();
+  const QString folder = QString("append-%1").arg(state.range(0));
+  QDir().mkdir(folder);
+  QDir::setCurrent(folder);
+  write_file(static_cast<int>(state.range(0)));
   const auto length = std::filesystem::file_size(score_file_name);
   const ScoreRecord record{to_record_name("Newcomer"), 1230, 4, 56};
+  SizeUnknown size_unknown;
+  FileCalls system;
+  ScopedFileCalls calls(state.range(1) ? static_cast<FileCalls&>(size_unknown) : system);
   for (auto _ : state) {
     if (!append_score(record)) state.SkipWithError("the record was not saved");
     state.PauseTiming();
     std::filesystem::resize_file(score_file_name, length);
     state.ResumeTiming();
   }
+  QDir::setCurrent(home);
 }
 
 BENCHMARK(BM_order)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_read_and_order)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_open_scores_window)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_append)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_open_scores_window)
+    ->Arg(28)
+    ->Arg(long_file)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_scores_window_memory)->Arg(28)->Arg(long_file)->Arg(100000)->Iterations(1);
+BENCHMARK(BM_append)
+    ->ArgNames({"records", "by_reading"})
+    ->ArgsProduct({{long_file, 100'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orbilan
@@ -88,7 +174,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const QTemporaryDir folder;
   QDir::setCurrent(folder.path());
-  orbilan::write_long_file();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -1,10 +1,11 @@
 #pragma once
-// The controls of the game's windows as plain data: shapes, labels and the
-// timer. The Qt front end paints from this data and copies it into its
-// widgets; the rules only ever read and write the data.
+// The controls of the game's windows as plain data: shapes, labels, frames,
+// buttons, boxes, the colour list and the timer. The Qt front end paints from this data and copies
+// it into its widgets; the rules only ever read and write the data.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orbilan {
 
@@ -41,6 +42,32 @@ struct Shape {
 
 struct Label {
   std::string Caption;
+};
+
+struct Frame {
+  std::string Caption;
+};
+
+struct CommandButton {
+  std::string Caption;
+};
+
+// One of a group of option buttons: exactly one of the group has Value set.
+struct OptionButton {
+  std::string Caption;
+  bool Value = false;
+};
+
+struct TextBox {
+  std::string Text;
+};
+
+// A combo box: an edit field over a list. ListIndex is the position of the
+// selected entry, -1 while none is.
+struct ComboBox {
+  std::vector<std::string> List;
+  int ListIndex = -1;
+  Colour BackColor = 0;
 };
 
 struct Timer {

@@ -50,7 +50,7 @@ void Orbilan2::check_line(const std::array<std::int16_t, 10>& line, int first_ce
     if (same) ++n;
     if (!same || k == 9) {
       // The threshold is read anew at each run, as a number.
-      if (n >= settings_.circles_to_delete.number()) {
+      if (settings_.circles_to_delete.reached_by(n)) {
         const int last = same ? k : k - 1;
         add_points(10 * n);
         for (int i = last - n + 1; i <= last; ++i) Shape2[first_cell + i * step].Visible = false;

@@ -1,7 +1,7 @@
 #pragma once
 // The main window of the game as its rules see it: the board's shapes, the
 // labels and the clock's timer as data, the game state, and one handler per
-// event. The Qt window (windows/main_window) turns its events into calls of
+// event. The Qt window (windows/qt/main_window) turns its events into calls of
 // these handlers and then paints from the data.
 
 #include <array>
@@ -57,7 +57,7 @@ class Orbilan2 {
   std::int16_t seconds = 0;
   std::int16_t minutes = 0;
 
-  // Board, layout and hit test (board/orbilan2.cpp).
+  // Board, layout and hit test (board/main_form.cpp).
   void Form_Load();
   void Form_Activate();
   std::int16_t coord(float X, float Y);
@@ -79,6 +79,13 @@ class Orbilan2 {
 
   // End Game (scores/end_game.cpp).
   void Command2_Click();
+
+  // The menu commands (windows/menus.cpp); New Game is New_Game_Click above.
+  void Exit_Click();
+  void Options_Click();
+  void score_mnu_Click();
+  void How_to_play_Click();
+  void About_us_Click();
 
   // Brings a shape to the front of the drawing order (ZOrder 0).
   void ZOrder(Shape& shape);

@@ -23,6 +23,8 @@ void RecordingOpener::open(Form form) {
   if (on_open) on_open(form);
 }
 
+void RecordingOpener::close(Form form) { closed.push_back(form); }
+
 float ScriptedRandom::Rnd() {
   ++draws;
   if (values.empty()) return fallback_.Rnd();

@@ -1,6 +1,6 @@
 #pragma once
 // The front end without windows: boxes that are recorded and answered from a
-// script, an opener that records which windows were asked for, and a random
+// script, an opener that records which windows were asked for or closed, and a random
 // source that gives scripted values. Tests, benchmarks and fuzz targets run
 // the core on these; the game itself never does.
 
@@ -31,12 +31,14 @@ class ScriptedDialogs final : public Dialogs {
   std::function<void(const std::string& prompt)> on_input_box;
 };
 
-// Records every window the core asks to open, in order.
+// Records every window the core asks to open or to close, in order.
 class RecordingOpener final : public WindowOpener {
  public:
   void open(Form form) override;
+  void close(Form form) override;
 
   std::vector<Form> opened;
+  std::vector<Form> closed;
   // Runs as each window is asked for, after it is recorded (to look at what
   // the core has done by then, say).
   std::function<void(Form form)> on_open;

@@ -1,6 +1,8 @@
 // Any bytes of any length as "score.dat": the reading takes exactly the whole
 // records, in file order, and leaves the file as it was; the next append
-// lands right after the last whole record, over a trailing fragment.
+// lands right after the last whole record, over a trailing fragment, the
+// same whether its end comes from the file's size or, where the size says
+// nothing, from reading record by record.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -46,6 +48,14 @@ class PrivateFolder : public FileCalls {
   // What the disk confirms is not what is fuzzed here, and waiting for it
   // would slow the run down a hundredfold.
   int fsync(int) override { return 0; }
+  // A file system whose files report no size, while `size_unknown` is set.
+  int fstat(int fd, struct stat* status) override {
+    const int result = FileCalls::fstat(fd, status);
+    if (size_unknown) status->st_size = 0;
+    return result;
+  }
+
+  bool size_unknown = false;
 
   void write_score_file(std::string_view bytes) {
     // A new file each time: a file cut short and written again would be
@@ -112,6 +122,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(added.name.size() == name_length);
   FUZZ_CHECK(to_record_name(from_record_name(added.name)) == added.name);
   FUZZ_CHECK(append_score(added));
+  FUZZ_CHECK(folder.score_file_bytes() == records + encode_record(added));
+  // Once more from the same file, the end found by reading.
+  folder.write_score_file(bytes);
+  folder.size_unknown = true;
+  FUZZ_CHECK(append_score(added));
+  folder.size_unknown = false;
   FUZZ_CHECK(folder.score_file_bytes() == records + encode_record(added));
 
   const ScoreReading after = read_scores(table);

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <thread>
 #include <vector>
 
 namespace orbilan {
@@ -23,12 +25,21 @@ int FileCalls::fsync(int fd) { return ::fsync(fd); }
 
 int FileCalls::close(int fd) { return ::close(fd); }
 
+int FileCalls::fcntl(int fd, int command, struct flock* lock) { return ::fcntl(fd, command, lock); }
+
+int FileCalls::fstat(int fd, struct stat* status) { return ::fstat(fd, status); }
+
 namespace {
 
 FileCalls system_calls;
 FileCalls* current_calls = &system_calls;
 
 }  // namespace
+
+ScoreFileLimits& score_file_limits() {
+  static ScoreFileLimits limits;
+  return limits;
+}
 
 ScopedFileCalls::ScopedFileCalls(FileCalls& calls) : previous_(current_calls) {
   current_calls = &calls;
@@ -38,46 +49,106 @@ ScopedFileCalls::~ScopedFileCalls() { current_calls = previous_; }
 
 namespace {
 
-// One handle per operation, closed on every path out of it.
+// One handle per operation, closed on every path out of it, which also
+// releases its lock.
 class ScoreFileHandle {
  public:
-  ScoreFileHandle() : calls_(*current_calls) {
-    fd_ = calls_.open(score_file_name, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // Opens the file and takes the lock of this type (F_RDLCK or F_WRLCK) on
+  // all of it. O_NONBLOCK: opening a FIFO or a device under the name must not
+  // wait for a writer or a line; O_NOCTTY: a terminal never becomes the
+  // game's own. Anything but a regular file is then closed unread.
+  explicit ScoreFileHandle(short lock_type) : calls_(*current_calls) {
+    constexpr int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    fd_ = calls_.open(score_file_name, O_RDWR | O_CREAT | flags, 0644);
     // A file we may read but not write (no permission, a read-only disk)
-    // still lists its scores; appending to it then fails at the write.
+    // still lists its scores; appending to it then fails at its lock.
     if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-      fd_ = calls_.open(score_file_name, O_RDONLY | O_CLOEXEC, 0);
+      fd_ = calls_.open(score_file_name, O_RDONLY | flags, 0);
     }
+    struct stat status {};
+    if (fd_ < 0 || calls_.fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !lock(lock_type) || calls_.fstat(fd_, &status) != 0) {
+      release();
+      return;
+    }
+    // Taken under the lock: no append of a game that locks moves it now.
+    size_ = status.st_size;
   }
   // A failing close is not reported: an append has had the record confirmed
   // by fsync before it gets here, and a reading has nothing left to lose.
-  ~ScoreFileHandle() {
-    if (fd_ >= 0) calls_.close(fd_);
-  }
+  ~ScoreFileHandle() { release(); }
   ScoreFileHandle(const ScoreFileHandle&) = delete;
   ScoreFileHandle& operator=(const ScoreFileHandle&) = delete;
 
+  // Open, a regular file, and locked.
   bool is_open() const { return fd_ >= 0; }
   FileCalls& calls() const { return calls_; }
   int fd() const { return fd_; }
+  // The file's size when the lock was had.
+  off_t size() const { return size_; }
 
   // Reads record k (counted from 1). False, the end-of-file indication, when
   // the read did not get a whole record; `failed` is set on a read error.
   // The records come from the disk a block at a time, since a file of
   // thousands of games is read whole at each opening of the Scores window.
   bool read_record(std::int64_t k, std::string& bytes, bool& failed) {
+    const char* record = find_record(k, failed);
+    if (!record) return false;
+    bytes.assign(record, record_size);
+    return true;
+  }
+  // Appends record k and the whole records after it in the same block to
+  // `records`; how many, 0 at the end of the file.
+  std::int64_t append_records(std::int64_t k, std::string& records, bool& failed) {
+    const char* record = find_record(k, failed);
+    if (!record) return 0;
+    const off_t left = block_offset_ + block_length_ - static_cast<off_t>((k - 1) * record_size);
+    const std::int64_t whole = left / record_size;
+    records.append(record, static_cast<std::size_t>(whole) * record_size);
+    return whole;
+  }
+
+ private:
+  static constexpr std::size_t block_records = 1024;
+
+  // Where record k stands in the block, read from the disk if need be; null
+  // when the read did not get a whole record.
+  const char* find_record(std::int64_t k, bool& failed) {
     const auto offset = static_cast<off_t>((k - 1) * record_size);
     if (offset < block_offset_ || offset + record_size > block_offset_ + block_length_) {
       fill_block(offset, failed);
     }
     const off_t at = offset - block_offset_;
-    if (at + record_size > block_length_) return false;
-    bytes.assign(block_.data() + at, record_size);
-    return true;
+    if (at + record_size > block_length_) return nullptr;
+    return block_.data() + at;
   }
 
- private:
-  static constexpr std::size_t block_records = 1024;
+  // Polls for the lock until the wait allowed is over: F_OFD_SETLKW would wait
+  // for good on a copy that hung with the lock, and a signal to interrupt it
+  // is no thing for a library to arm in a program that is not its own.
+  bool lock(short type) {
+    using clock = std::chrono::steady_clock;
+    const clock::time_point deadline = clock::now() + score_file_limits().lock_wait;
+    auto pause = std::chrono::microseconds(500);
+    while (true) {
+      struct flock range {};
+      range.l_type = type;
+      range.l_whence = SEEK_SET;  // from byte 0 to beyond any end
+      if (calls_.fcntl(fd_, F_OFD_SETLK, &range) == 0) return true;
+      if (errno == EINTR) continue;
+      // A file system without locks (or a kernel without this kind) takes
+      // the file as the game always did, unlocked, rather than never again.
+      if (errno == EINVAL || errno == ENOLCK || errno == EOPNOTSUPP) return true;
+      if ((errno != EAGAIN && errno != EACCES) || clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(pause);
+      pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(10));
+    }
+  }
+
+  void release() {
+    if (fd_ >= 0) calls_.close(fd_);
+    fd_ = -1;
+  }
 
   void fill_block(off_t offset, bool& failed) {
     block_.resize(block_records * record_size);
@@ -98,19 +169,46 @@ class ScoreFileHandle {
   std::vector<char> block_;
   off_t block_offset_ = 0;
   off_t block_length_ = 0;
+  off_t size_ = 0;
   int fd_ = -1;
 };
+
+// The number of whole records, the place of the next one. A regular file's
+// size gives it at once, exactly where reading record by record would stop.
+// A size of 0 may be a file system's way of saying nothing (its files have a
+// length only when read), so then the records are read until a read does not
+// get a whole one, up to the reading's limit. False when the end stays
+// unknown.
+bool find_end(ScoreFileHandle& file, std::int64_t& records) {
+  if (file.size() > 0) {
+    records = file.size() / record_size;
+    return true;
+  }
+  const std::int64_t limit = score_file_limits().records_read;
+  std::string scratch;
+  bool failed = false;
+  records = 0;
+  while (records <= limit && file.read_record(records + 1, scratch, failed)) ++records;
+  return !failed && records <= limit;
+}
+
+// Syncs the working folder, which holds the entry of a new file's name.
+// A folder that cannot be opened (one that may be searched but not read) or
+// whose file system syncs no folders leaves the record in the file, confirmed,
+// and the name as durable as the system makes it by itself: the save stands.
+// A folder whose sync fails on the disk does not.
+bool sync_folder(FileCalls& calls) {
+  const int fd = calls.open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) return true;
+  const bool synced = calls.fsync(fd) == 0 || errno == EINVAL;
+  calls.close(fd);
+  return synced;
+}
 
 void put_int16(std::string& bytes, std::size_t offset, std::int16_t value) {
   const auto bits = static_cast<std::uint16_t>(value);
   bytes[offset] = static_cast<char>(bits & 0xFF);
   bytes[offset + 1] = static_cast<char>(bits >> 8);
-}
-
-std::int16_t get_int16(std::string_view bytes, std::size_t offset) {
-  const auto low = static_cast<std::uint8_t>(bytes[offset]);
-  const auto high = static_cast<std::uint8_t>(bytes[offset + 1]);
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
 }
 
 // Decodes one UTF-8 character at `i`; a malformed byte counts as one
@@ -144,16 +242,11 @@ std::string to_record_name(std::string_view utf8) {
 }
 
 std::string from_record_name(std::string_view latin1) {
-  std::string utf8;
-  for (const char byte : latin1) {
-    const auto code = static_cast<unsigned char>(byte);
-    if (code < 0x80) {
-      utf8 += byte;
-    } else {
-      utf8 += static_cast<char>(0xC0 | (code >> 6));
-      utf8 += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
+  std::size_t length = 0;
+  for (const char byte : latin1) length += utf8_length(byte);
+  std::string utf8(length, '\0');
+  char* at = utf8.data();
+  for (const char byte : latin1) at = put_as_utf8(at, byte);
   return utf8;
 }
 
@@ -168,23 +261,18 @@ std::string encode_record(const ScoreRecord& record) {
 }
 
 ScoreRecord decode_record(std::string_view bytes) {
-  return ScoreRecord{std::string(bytes.substr(0, name_length)), get_int16(bytes, 20),
-                     get_int16(bytes, 22), get_int16(bytes, 24)};
+  const RecordView view = view_record(bytes);
+  return ScoreRecord{std::string(view.name), view.score, view.minutes, view.seconds};
 }
 
 bool append_score(const ScoreRecord& record) {
-  ScoreFileHandle file;
+  ScoreFileHandle file(F_WRLCK);
   if (!file.is_open()) return false;
-  // The counter is wider than the file's 16-bit habit, so a file of any
-  // length takes one more record.
-  std::int64_t k = 1;
-  std::string scratch;
-  bool failed = false;
-  while (file.read_record(k, scratch, failed)) ++k;
-  if (failed) return false;
+  std::int64_t records = 0;
+  if (!find_end(file, records)) return false;
 
   const std::string bytes = encode_record(record);
-  const off_t offset = static_cast<off_t>((k - 1) * record_size);
+  const off_t offset = static_cast<off_t>(records * record_size);
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = file.calls().pwrite(file.fd(), bytes.data() + written, bytes.size() - written,
@@ -193,21 +281,35 @@ bool append_score(const ScoreRecord& record) {
     if (n <= 0) return false;
     written += static_cast<std::size_t>(n);
   }
-  return file.calls().fsync(file.fd()) == 0;
+  if (file.calls().fsync(file.fd()) != 0) return false;
+  // The first record, in a file this append or a reading just made: the
+  // file's name is only on the disk once its folder is.
+  return records > 0 || sync_folder(file.calls());
 }
 
-ScoreReading read_scores(std::vector<ScoreRecord>& score_table) {
+ScoreReading read_score_records(std::string& records) {
   ScoreReading reading;
-  score_table.assign(1, ScoreRecord{});
-  ScoreFileHandle file;
+  records.clear();
+  ScoreFileHandle file(F_RDLCK);
+  const std::int64_t limit = score_file_limits().records_read;
   std::int64_t k = 1;
   if (file.is_open()) {
-    std::string bytes;
+    records.reserve(static_cast<std::size_t>(
+        std::min<std::int64_t>(file.size() / record_size, limit) * record_size));
     bool failed = false;
-    while (file.read_record(k, bytes, failed)) {
-      score_table.push_back(decode_record(bytes));
-      ++k;
+    while (k <= limit) {
+      const std::int64_t read = file.append_records(k, records, failed);
+      if (read == 0) break;
+      k += read;
     }
+    // The last block may reach past the limit: the rest is not taken.
+    if (k > limit + 1) {
+      records.resize(static_cast<std::size_t>(limit) * record_size);
+      k = limit + 1;
+    }
+    // One whole record more is the rest that is not taken.
+    std::string bytes;
+    reading.cut_short = k > limit && file.read_record(k, bytes, failed);
     reading.complete = !failed;
   } else {
     reading.complete = false;
@@ -215,7 +317,17 @@ ScoreReading read_scores(std::vector<ScoreRecord>& score_table) {
   // The read that hit the end fills no entry but still counts.
   ++k;
   reading.count = k;
-  score_table.resize(static_cast<std::size_t>(k) + 1, ScoreRecord{});
+  return reading;
+}
+
+ScoreReading read_scores(std::vector<ScoreRecord>& score_table) {
+  std::string records;
+  const ScoreReading reading = read_score_records(records);
+  score_table.assign(1, ScoreRecord{});
+  score_table.reserve(static_cast<std::size_t>(reading.count) + 1);
+  for (std::size_t at = 0; at < records.size(); at += record_size)
+    score_table.push_back(decode_record(std::string_view(records).substr(at, record_size)));
+  score_table.resize(static_cast<std::size_t>(reading.count) + 1, ScoreRecord{});
   return reading;
 }
 

@@ -3,12 +3,27 @@
 // records, one per recorded game, in the order they were recorded:
 //   offset 0, 20 bytes: the name, one ISO 8859-1 byte per character, padded with spaces
 //   offset 20, 22, 24:  score, minutes, seconds, signed 16-bit little-endian
-// No header, no count: the end is found by reading records until a read does
-// not get a whole one. The name is resolved against the working directory at
-// each operation, and each operation opens and closes the file itself.
+// No header, no count: a record ends where the file's last whole record
+// ends, and a trailing fragment (a write cut short) is no record. The name is
+// resolved against the working directory at each operation, and each
+// operation opens and closes the file itself.
+//
+// Several copies of the game may share one folder, so the operations take
+// turns: an append holds an exclusive lock on the file from finding its end
+// to the confirmed write, and a reading holds a shared lock while it reads.
+// These are open-file-description locks (F_OFD_SETLK), which keep two handles
+// of one process apart as well as two processes. The layout is untouched, so a
+// copy of the game that does not lock still reads and appends as before.
+//
+// Only a regular file (or a symbolic link to one) is ever read or written:
+// a device, a FIFO, a socket or a folder under the name is a file that cannot
+// be read, found out at once, without blocking and without reading from it.
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,6 +50,21 @@ struct ScoreRecord {
 std::string to_record_name(std::string_view utf8);
 // The name as UTF-8, all 20 characters.
 std::string from_record_name(std::string_view latin1);
+// One ISO 8859-1 byte of a name as UTF-8: how many bytes it takes (one or
+// two), and writing them at `at`, which returns the end of what it wrote.
+constexpr std::size_t utf8_length(char latin1) {
+  return static_cast<unsigned char>(latin1) < 0x80 ? 1 : 2;
+}
+constexpr char* put_as_utf8(char* at, char latin1) {
+  const auto code = static_cast<unsigned char>(latin1);
+  if (code < 0x80) {
+    *at++ = latin1;
+  } else {
+    *at++ = static_cast<char>(0xC0 | (code >> 6));
+    *at++ = static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return at;
+}
 
 // The system calls behind the score file, each with its POSIX meaning and
 // failing the POSIX way (-1 and errno). They sit behind this seam so that a
@@ -48,6 +78,9 @@ class FileCalls {
   virtual ssize_t pwrite(int fd, const void* buffer, std::size_t size, off_t offset);
   virtual int fsync(int fd);
   virtual int close(int fd);
+  // Only the locking commands: F_OFD_SETLK and F_OFD_GETLK.
+  virtual int fcntl(int fd, int command, struct flock* lock);
+  virtual int fstat(int fd, struct stat* status);
 };
 
 // While one lives, every operation on the score file goes through `calls`.
@@ -63,32 +96,85 @@ class ScopedFileCalls {
   FileCalls* previous_;
 };
 
+// What the operations allow themselves; the game keeps the defaults, and a
+// test may make them small.
+struct ScoreFileLimits {
+  // How long an operation waits for its lock before it gives up like any
+  // operation on a file that cannot be read or written. Another game holds
+  // the lock for one append, a few milliseconds even with a slow disk's
+  // fsync, so 5 s is only ever reached by a copy that has hung with the
+  // lock, and it is still short enough for a player to wait out.
+  std::chrono::milliseconds lock_wait{5000};
+  // The most records a reading takes: 250,000 (6.5 MB of file). Each game
+  // is played, then recorded by hand under a typed name, so that is a game
+  // every two minutes around the clock for a year, far beyond any player
+  // (and over 7 times the 32,765 that a 16-bit record counter once allowed).
+  // A file that long still opens in a fraction of a second, and the table,
+  // its ordering and its list stay within tens of megabytes whatever the
+  // file's size.
+  std::int64_t records_read = 250'000;
+};
+ScoreFileLimits& score_file_limits();
+
 // Writes the record after the last whole record of the file, over a trailing
-// fragment if there is one, creating the file if it is missing. True only when
-// the whole record has reached the disk: false when the file cannot be opened
-// or read to its end (nothing is written then, since the end is unknown), when
-// a write stops short (the fragment it leaves is replaced by the next append),
-// and when the disk does not confirm the record (fsync fails), even though the
-// record may then turn up in the file after all.
+// fragment if there is one, creating the file if it is missing. The end is
+// the whole-record part of the file's size, which for a regular file is
+// where reading record by record would stop; where the size says nothing (a
+// regular file that reports 0 bytes, as some file systems' files do) the
+// records are read one after another up to the reading's limit. Constant time
+// on a file of any size. When the record is the file's first, the folder is
+// synced after it, so that the file's name survives a power cut too.
+//
+// True only when the whole record has reached the disk: false when the file
+// cannot be opened, is no regular file, cannot be locked in time, or cannot
+// be read to its end (nothing is written then, since the end is unknown),
+// when a write stops short (the fragment it leaves is replaced by the next
+// append), and when the disk does not confirm the record (fsync fails), even
+// though the record may then turn up in the file after all.
 bool append_score(const ScoreRecord& record);
 
 // What read_scores found.
 struct ScoreReading {
   // The record counter's final value: for a file of N whole records, N + 2.
   std::int64_t count = 2;
-  // False when the file could not be created, opened or read to its end: the
-  // table then holds what could be read.
+  // False when the file could not be created, opened, locked or read to its
+  // end, or is no regular file: the table then holds what could be read.
   bool complete = true;
+  // True when more whole records follow the ones the reading's limit let it
+  // take; the count is then as if the file ended there.
+  bool cut_short = false;
 };
+
+// Reads the whole records of the file, in file order, into `records`, one
+// after the other (26 bytes each), creating the file, empty, if it is
+// missing. The count and completeness are read_scores's.
+ScoreReading read_score_records(std::string& records);
 
 // Reads the records in file order into entries 1, 2, ... of the table, which
 // is resized to hold entries 0 to count, the ones without a record holding
 // score, minutes and seconds 0. A trailing fragment adds no record. Creates
-// the file, empty, if it is missing.
+// the file, empty, if it is missing. Takes at most
+// score_file_limits().records_read records.
 ScoreReading read_scores(std::vector<ScoreRecord>& score_table);
 
 // The 26 bytes of a record on disk, and back.
 std::string encode_record(const ScoreRecord& record);
 ScoreRecord decode_record(std::string_view bytes);
+
+// A record's fields read where its 26 bytes stand, copying nothing.
+struct RecordView {
+  std::string_view name;  // 20 ISO 8859-1 bytes
+  std::int16_t score = 0;
+  std::int16_t minutes = 0;
+  std::int16_t seconds = 0;
+};
+inline RecordView view_record(std::string_view bytes) {
+  const auto field = [bytes](std::size_t offset) {
+    const auto low = static_cast<std::uint8_t>(bytes[offset]);
+    const auto high = static_cast<std::uint8_t>(bytes[offset + 1]);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+  };
+  return RecordView{bytes.substr(0, name_length), field(20), field(22), field(24)};
+}
 
 }  // namespace orbilan

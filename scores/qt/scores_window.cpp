@@ -1,5 +1,6 @@
 #include "scores/qt/scores_window.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -13,7 +14,6 @@
 #include <vector>
 
 #include "scores/score_file.h"
-#include "scores/score_order.h"
 #include "windows/qt/units.h"
 #include "windows/qt/widgets.h"
 
@@ -54,32 +54,26 @@ int lines_height(const QFont& font, int lines) {
 
 // The columns share one fixed-pitch font, so that their rows line up and so
 // do the names' paddings: the largest size at which a full table fits the
-// columns' height and 20 characters fit the Name column.
+// columns' height and 20 characters fit the Name column. Where the desktop
+// has no fixed-pitch face, the face it gives instead is measured by its
+// average character: 20 of its widest would leave a size too small to read,
+// for names that are seldom all capital W.
 QFont column_font() {
   QFont font("DejaVu Sans Mono");
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   for (int pixels = 14; pixels > 6; --pixels) {
     font.setPixelSize(pixels);
+    const QFontMetrics metrics(font);
+    const int name_width = QFontInfo(font).fixedPitch()
+                               ? metrics.horizontalAdvance(QString(name_length, 'W'))
+                               : metrics.averageCharWidth() * name_length;
     if (lines_height(font, full_table_lines) <= to_pixels(columns_height) &&
-        QFontMetrics(font).horizontalAdvance(QString(name_length, 'W')) <=
-            to_pixels(column_width[0])) {
+        name_width <= to_pixels(column_width[0])) {
       break;
     }
   }
   return font;
-}
-
-// A name as the Name column shows it. A control byte in the file (a line
-// break, say) would shift that column's rows against the other two, so each
-// shows as "?".
-std::string shown_name(const std::string& name) {
-  std::string printable = name;
-  for (char& byte : printable) {
-    const auto code = static_cast<unsigned char>(byte);
-    if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) byte = '?';
-  }
-  return from_record_name(printable);
 }
 
 }  // namespace
@@ -92,13 +86,15 @@ class ColumnLabel final : public QLabel {
  public:
   explicit ColumnLabel(QWidget* parent) : QLabel(parent) {}
 
-  void set_lines(const QString& text) {
-    lines_ = text.split('\n');
-    setText(text);
+  // The label keeps the text; the column keeps where each line starts in it.
+  void set_lines(const std::string& caption, std::size_t lines) {
+    starts_.clear();
+    starts_.reserve(lines);
+    text_ = to_display(caption, &starts_);
+    setText(text_);
   }
-  QSize sizeHint() const override {
-    return {width(), lines_height(font(), static_cast<int>(lines_.size()))};
-  }
+  int line_count() const { return static_cast<int>(starts_.size()); }
+  QSize sizeHint() const override { return {width(), lines_height(font(), line_count())}; }
   QSize minimumSizeHint() const override { return sizeHint(); }
 
  protected:
@@ -108,20 +104,26 @@ class ColumnLabel final : public QLabel {
     const int height = lines_height(font(), 1);
     const int pitch = lines_height(font(), 2) - height;
     const int first = std::max(0, (event->rect().top() - area.top()) / pitch - 1);
-    const int last = std::min(static_cast<int>(lines_.size()) - 1,
-                              (event->rect().bottom() - area.top()) / pitch + 1);
+    const int last = std::min(line_count() - 1, (event->rect().bottom() - area.top()) / pitch + 1);
     for (int k = first; k <= last; ++k) {
       const QRect line(area.left(), area.top() + k * pitch, area.width(), height);
+      // The line's characters where they stand in the text, not copied.
+      const qsizetype start = starts_[static_cast<std::size_t>(k)];
+      const qsizetype end =
+          k + 1 < line_count() ? starts_[static_cast<std::size_t>(k) + 1] - 1 : text_.size();
       style()->drawItemText(&painter, line, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(),
-                            lines_[k], foregroundRole());
+                            QString::fromRawData(text_.constData() + start, end - start),
+                            foregroundRole());
     }
   }
 
  private:
-  QStringList lines_;
+  QString text_;  // shared with the label's own copy
+  std::vector<qsizetype> starts_;
 };
 
-ScoresWindow::ScoresWindow() {
+ScoresWindow::ScoresWindow(Orbilan2Window* main_window, Dialogs& dialogs)
+    : opener_(*this, Form::Scores, main_window), form_(opener_, dialogs) {
   setObjectName("Scores");
   setWindowTitle("Scores");
   resize(to_pixels(4680), to_pixels(6120));
@@ -155,40 +157,26 @@ ScoresWindow::ScoresWindow() {
   QFrame* Line3 = add_rule(sheet_, "Line3");
   Line3->setGeometry(to_pixels(0, 360 - columns_top, 4440 - columns_left, line_thickness));
 
-  QPushButton* Command1 = add_button(this, "Command1", "OK", 1320, 5400, 1935, 495);
-  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+  QPushButton* Command1 = add_button(
+      this, "Command1", QString::fromStdString(form_.Command1.Caption), 1320, 5400, 1935, 495);
+  connect(Command1, &QPushButton::clicked, this, &ScoresWindow::Command1_Click);
 
-  Form_Load();
+  form_.Form_Load();
+  refresh();
 }
 
-void ScoresWindow::Form_Load() {
-  for (Label& caption : captions_) caption.Caption += "\n\r\n\r";
+void ScoresWindow::Command1_Click() { form_.Command1_Click(); }
 
-  std::vector<ScoreRecord> score_table;
-  // A file that could not be read to its end lists what was read of it; a
-  // trailing fragment adds no line.
-  const ScoreReading reading = read_scores(score_table);
-  const auto count = static_cast<std::size_t>(reading.count);
-  sort_scores(score_table, count);
-  const std::vector<std::size_t> listed = listed_entries(score_table, count);
-  for (const std::size_t k : listed) {
-    const ScoreRecord& entry = score_table[k];
-    captions_[0].Caption += shown_name(entry.name) + "\n\r";
-    captions_[1].Caption += std::to_string(entry.score) + "\n\r";
-    captions_[2].Caption +=
-        std::to_string(entry.minutes) + ":" + std::to_string(entry.seconds) + "\n\r";
-  }
-
+void ScoresWindow::refresh() {
+  // The header, its blank line, a line per game and the empty one after the
+  // last line break.
   for (std::size_t k = 0; k < labels_.size(); ++k)
-    labels_[k]->set_lines(to_display(captions_[k].Caption));
-  place_columns(static_cast<int>(listed.size()));
-}
-
-void ScoresWindow::place_columns(int listed) {
+    labels_[k]->set_lines(form_.columns[k].Caption, 3 + form_.listed);
   // The header, its blank line and a line per game; the line break after the
   // last game starts no line that shows.
-  const double height =
-      std::max<double>(columns_height, to_twips(lines_height(labels_[0]->font(), 2 + listed)));
+  const double height = std::max<double>(
+      columns_height,
+      to_twips(lines_height(labels_[0]->font(), 2 + static_cast<int>(form_.listed))));
   for (std::size_t k = 0; k < labels_.size(); ++k) {
     labels_[k]->setGeometry(to_pixels(column_left[k] - columns_left, 0, column_width[k], height));
   }

@@ -7,6 +7,9 @@
 #include <array>
 
 #include "board/controls.h"
+#include "board/front_end.h"
+#include "scores/scores_form.h"
+#include "windows/qt/forms.h"
 
 class QFrame;
 class QScrollArea;
@@ -19,18 +22,22 @@ class ScoresWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  ScoresWindow();
+  // `main_window` may be null: a window made on its own. `dialogs` tells the
+  // player when a file is too long to list whole.
+  ScoresWindow(Orbilan2Window* main_window, Dialogs& dialogs);
 
   // The three columns' captions as the load step built them: the header, then
   // one line per listed game, lines joined by a line feed and a carriage
   // return. The labels show them through to_display.
-  const std::array<Label, 3>& captions() const { return captions_; }
+  const std::array<Label, 3>& captions() const { return form_.columns; }
 
  private:
-  void Form_Load();
-  void place_columns(int listed);
+  void Command1_Click();
+  // Copies the columns into the labels and makes the sheet as tall as they.
+  void refresh();
 
-  std::array<Label, 3> captions_{{{"Name"}, {"Score"}, {"Time"}}};
+  SecondaryOpener opener_;
+  Scores form_;
   std::array<ColumnLabel*, 3> labels_{};
   std::array<QFrame*, 2> separators_{};  // Line1 and Line2, as tall as the columns
   QScrollArea* columns_ = nullptr;

@@ -94,6 +94,11 @@ inline void line_check_rows() {
   QTest::newRow("threshold text 3.5")
       << board_of({{1, "111......."}, {4, "222......."}, {10, ".........2"}}) << 100 << 34
       << QVariant("3.5") << 0 << board_of({{1, "111......."}}) << 40;
+  // Compared exactly: a run of three is shorter than 3.00000000000000001,
+  // whose nearest double is 3.
+  QTest::newRow("threshold text just above 3")
+      << board_of({{1, "111......."}, {4, "2222......"}, {10, ".........2"}}) << 100 << 35
+      << QVariant("3.00000000000000001") << 0 << board_of({{1, "111......."}}) << 50;
   QTest::newRow("nothing removed") << board_of({{10, ".........2"}}) << 100 << 1 << four << 30
                                    << board_of({{1, "2........."}}) << 30;
   // The score file keeps 16 bits: the score stops at their largest value.

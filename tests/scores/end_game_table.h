@@ -28,6 +28,10 @@ inline void obstacle_rows() {
   // that holds the file's name, and a working folder that no longer exists.
   QTest::newRow("a folder named score.dat") << "folder";
   QTest::newRow("the working folder removed") << "removed";
+  // No regular file: read as one, these would never end or never answer.
+  QTest::newRow("a link to /dev/zero") << "/dev/zero";
+  QTest::newRow("a link to /dev/urandom") << "/dev/urandom";
+  QTest::newRow("a FIFO") << "fifo";
 }
 
 }  // namespace orbilan

@@ -132,6 +132,7 @@ void EndGame::reports_a_score_that_could_not_be_saved() {
   WorkingDirectory working;
   if (obstacle == "folder") QVERIFY(QDir().mkdir(score_file_name));
   if (obstacle == "removed") QVERIFY(QDir().rmdir(working.path()));
+  if (obstacle.startsWith('/') || obstacle == "fifo") make_odd_score_file(obstacle);
 
   CoreGame core;
   play_to_3_07(core);

@@ -2,6 +2,7 @@
 // what the reading makes of a file.
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "scores/score_file.h"
@@ -36,7 +37,12 @@ class ScoreFile : public QObject {
   void read_on_a_missing_file_creates_it_empty();
   void read_fills_the_entries_in_file_order_data();
   void read_fills_the_entries_in_file_order();
-  void a_file_that_cannot_be_opened_is_reported();
+  void a_file_that_is_no_regular_file_is_left_alone_data();
+  void a_file_that_is_no_regular_file_is_left_alone();
+  void a_link_to_a_regular_file_is_followed();
+  void a_sparse_file_of_1_gib_costs_one_limit();
+  void a_reading_takes_at_most_its_limit_data();
+  void a_reading_takes_at_most_its_limit();
 };
 
 void ScoreFile::init() { remove_score_file(); }
@@ -194,15 +200,127 @@ void ScoreFile::read_fills_the_entries_in_file_order() {
   QCOMPARE(score_file_bytes(), file);
 }
 
-void ScoreFile::a_file_that_cannot_be_opened_is_reported() {
+void ScoreFile::a_file_that_is_no_regular_file_is_left_alone_data() {
+  QTest::addColumn<QString>("what");
   // A folder where the file should be: neither opened nor created.
-  QVERIFY(QDir().mkdir(score_file_name));
+  QTest::newRow("a folder") << "folder";
+  QTest::newRow("a link to a folder") << QDir::tempPath();
+  // Read as a file, these would give records without end (or none, or
+  // block), and a write would go nowhere.
+  QTest::newRow("a link to /dev/zero") << "/dev/zero";
+  QTest::newRow("a link to /dev/urandom") << "/dev/urandom";
+  QTest::newRow("a link to /dev/full") << "/dev/full";
+  QTest::newRow("a link to /dev/null") << "/dev/null";
+  // Opened to read, a FIFO waits for a writer.
+  QTest::newRow("a FIFO") << "fifo";
+  QTest::newRow("a socket") << "socket";
+}
+
+void ScoreFile::a_file_that_is_no_regular_file_is_left_alone() {
+  QFETCH(QString, what);
+  make_odd_score_file(what);
+  const QFileInfo before(score_file_name);
   QVERIFY(!append_score(score_record("Ann", 120)));
   std::vector<ScoreRecord> table;
   const ScoreReading reading = read_scores(table);
   QVERIFY(!reading.complete);
+  QVERIFY(!reading.cut_short);
   QCOMPARE(reading.count, std::int64_t{2});
   QCOMPARE(table, std::vector<ScoreRecord>(3));
+  // Still what it was: nothing replaced it, nothing was made in its place.
+  const QFileInfo after(score_file_name);
+  QCOMPARE(after.isSymLink(), before.isSymLink());
+  QCOMPARE(after.symLinkTarget(), before.symLinkTarget());
+  QCOMPARE(after.isDir(), before.isDir());
+  QVERIFY(!after.isFile());
+}
+
+void ScoreFile::a_link_to_a_regular_file_is_followed() {
+  const QString target = "kept-elsewhere.dat";
+  QFile::remove(target);
+  {
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(three_records), three_records.size());
+  }
+  make_odd_score_file(target);
+  const ScoreRecord added = score_record("Dee", 70, 1, 5);
+  QVERIFY(append_score(added));
+  std::vector<ScoreRecord> table;
+  const ScoreReading reading = read_scores(table);
+  QVERIFY(reading.complete);
+  QCOMPARE(reading.count, std::int64_t{6});
+  QCOMPARE(table[4], added);
+  QVERIFY(QFileInfo(score_file_name).isSymLink());
+  QFile file(target);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), three_records + bytes_of(added));
+  file.remove();
+}
+
+void ScoreFile::a_sparse_file_of_1_gib_costs_one_limit() {
+  // 1 GiB of zeros that take no room on the disk: 41,297,762 records of 0
+  // points and a fragment of 12 bytes.
+  constexpr qint64 gib = qint64{1} << 30;
+  write_score_file(QByteArray());
+  QVERIFY(QFile::resize(score_file_name, gib));
+  const ScoreRecord added = score_record("Dee", 70, 1, 5);
+  QVERIFY(append_score(added));
+  constexpr qint64 end = gib / record_size * record_size;
+  QCOMPARE(QFileInfo(score_file_name).size(), end + record_size);
+  QFile file(score_file_name);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY(file.seek(end - record_size));
+  QCOMPARE(file.read(2 * record_size), QByteArray(record_size, '\0') + bytes_of(added));
+
+  std::vector<ScoreRecord> table;
+  const ScoreReading reading = read_scores(table);
+  const std::int64_t limit = score_file_limits().records_read;
+  QVERIFY(reading.complete);
+  QVERIFY(reading.cut_short);
+  QCOMPARE(reading.count, limit + 2);
+  QCOMPARE(static_cast<std::int64_t>(table.size()), limit + 3);
+  // The last record taken, 26 zeros; after it, no record.
+  QCOMPARE(table[static_cast<std::size_t>(limit)], decode_record(std::string(record_size, '\0')));
+  QCOMPARE(table[static_cast<std::size_t>(limit) + 1], ScoreRecord{});
+}
+
+void ScoreFile::a_reading_takes_at_most_its_limit_data() {
+  QTest::addColumn<int>("records");
+  QTest::addColumn<int>("fragment");
+  QTest::addColumn<bool>("cut_short");
+  QTest::newRow("fewer than the limit") << 2 << 0 << false;
+  QTest::newRow("as many as the limit") << 3 << 0 << false;
+  QTest::newRow("as many as the limit and a fragment") << 3 << 25 << false;
+  QTest::newRow("one more than the limit") << 4 << 0 << true;
+  QTest::newRow("many more than the limit and a fragment") << 2000 << 7 << true;
+}
+
+void ScoreFile::a_reading_takes_at_most_its_limit() {
+  QFETCH(int, records);
+  QFETCH(int, fragment);
+  QFETCH(bool, cut_short);
+  constexpr int limit = 3;
+  const ScopedScoreFileLimits small({.records_read = limit});
+  std::vector<ScoreRecord> file;
+  for (int k = 1; k <= records; ++k) file.push_back(score_record("P" + std::to_string(k), k));
+  write_score_file(bytes_of(file) + QByteArray(fragment, 'x'));
+
+  std::vector<ScoreRecord> table;
+  const ScoreReading reading = read_scores(table);
+  QVERIFY(reading.complete);
+  QCOMPARE(reading.cut_short, cut_short);
+  const int taken = std::min(records, limit);
+  QCOMPARE(reading.count, std::int64_t{taken} + 2);
+  std::vector<ScoreRecord> expected(1);
+  expected.insert(expected.end(), file.begin(), file.begin() + taken);
+  expected.resize(static_cast<std::size_t>(taken) + 3);
+  QCOMPARE(table, expected);
+
+  // The append is not bound by it: the record follows the last whole one.
+  const ScoreRecord added = score_record("Dee", 70, 1, 5);
+  QVERIFY(append_score(added));
+  QCOMPARE(score_file_bytes(), bytes_of(file) + bytes_of(added));
 }
 
 QTEST_GUILESS_MAIN(ScoreFile)

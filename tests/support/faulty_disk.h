@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "scores/score_file.h"
 
@@ -21,6 +23,11 @@ struct Faults {
   int interrupted_writes = 0;       // writes that fail with EINTR before any works
   int fsync_error = 0;
   int close_error = 0;
+  int lock_error = 0;  // every lock command fails so
+  int fstat_error = 0;
+  bool size_unknown = false;   // the file reports 0 bytes, as some file systems' files do
+  int folder_open_error = 0;   // opening the working folder to sync it
+  int folder_fsync_error = 0;  // syncing it
 };
 
 // The real disk, but for the faults it is told of.
@@ -29,8 +36,13 @@ class FaultyDisk final : public FileCalls {
   explicit FaultyDisk(const Faults& faults) : faults_(faults) {}
 
   int open(const char* path, int flags, mode_t mode) override {
-    if (faults_.open_error) return fail(faults_.open_error);
-    return FileCalls::open(path, flags, mode);
+    const bool folder = std::string(path) == ".";
+    calls.push_back(folder ? "open folder" : "open file");
+    if (folder && faults_.folder_open_error) return fail(faults_.folder_open_error);
+    if (!folder && faults_.open_error) return fail(faults_.open_error);
+    const int fd = FileCalls::open(path, flags, mode);
+    if (folder) folder_fd_ = fd;
+    return fd;
   }
   ssize_t pread(int fd, void* buffer, std::size_t size, off_t offset) override {
     if (faults_.read_error && faults_.good_reads-- <= 0) return fail(faults_.read_error);
@@ -49,13 +61,31 @@ class FaultyDisk final : public FileCalls {
     return written;
   }
   int fsync(int fd) override {
-    if (faults_.fsync_error) return fail(faults_.fsync_error);
+    const bool folder = fd == folder_fd_;
+    calls.push_back(folder ? "fsync folder" : "fsync file");
+    if (folder && faults_.folder_fsync_error) return fail(faults_.folder_fsync_error);
+    if (!folder && faults_.fsync_error) return fail(faults_.fsync_error);
     return FileCalls::fsync(fd);
   }
   int close(int fd) override {
+    calls.push_back(fd == folder_fd_ ? "close folder" : "close file");
+    if (fd == folder_fd_) folder_fd_ = -1;
     FileCalls::close(fd);
     return faults_.close_error ? fail(faults_.close_error) : 0;
   }
+  int fcntl(int fd, int command, struct flock* lock) override {
+    if (faults_.lock_error) return fail(faults_.lock_error);
+    return FileCalls::fcntl(fd, command, lock);
+  }
+  int fstat(int fd, struct stat* status) override {
+    if (faults_.fstat_error) return fail(faults_.fstat_error);
+    const int result = FileCalls::fstat(fd, status);
+    if (faults_.size_unknown) status->st_size = 0;
+    return result;
+  }
+
+  // The opens, fsyncs and closes, in order, each of the file or the folder.
+  std::vector<std::string> calls;
 
  private:
   static int fail(int error) {
@@ -64,6 +94,7 @@ class FaultyDisk final : public FileCalls {
   }
 
   Faults faults_;
+  int folder_fd_ = -1;
 };
 
 }  // namespace orbilan

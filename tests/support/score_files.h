@@ -24,6 +24,24 @@ void write_score_file(const QByteArray& bytes);
 // Removes it, whatever stands under its name (a test may put a folder there).
 void remove_score_file();
 
+// Other limits for the score file while this lives.
+class ScopedScoreFileLimits {
+ public:
+  explicit ScopedScoreFileLimits(const ScoreFileLimits& limits) : saved_(score_file_limits()) {
+    score_file_limits() = limits;
+  }
+  ~ScopedScoreFileLimits() { score_file_limits() = saved_; }
+  ScopedScoreFileLimits(const ScopedScoreFileLimits&) = delete;
+  ScopedScoreFileLimits& operator=(const ScopedScoreFileLimits&) = delete;
+
+ private:
+  ScoreFileLimits saved_;
+};
+
+// Puts something that is no regular file under the name "score.dat": "fifo",
+// "socket", "folder", or a symbolic link to any other path given.
+void make_odd_score_file(const QString& what);
+
 // A fresh folder as the working directory while this lives.
 class WorkingDirectory {
  public:

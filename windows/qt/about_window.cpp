@@ -9,12 +9,6 @@
 
 namespace orbilan {
 
-namespace {
-
-constexpr const char* line_break = "\n\r";
-
-}  // namespace
-
 AboutWindow::AboutWindow() {
   setObjectName("About1");
   setWindowTitle("About us");
@@ -24,29 +18,32 @@ AboutWindow::AboutWindow() {
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(to_pixels(3990), to_pixels(4320));
 
-  QGroupBox* Frame1 = add_frame(this, "Frame1", "About Game", 240, 120, 3495, 1215);
+  QGroupBox* Frame1 =
+      add_frame(this, "Frame1", QString::fromStdString(form_.Frame1.Caption), 240, 120, 3495, 1215);
   add_label(Frame1, "Label1", 120, 240, 2415, 855, true);
   add_picture(Frame1, "Image3", icon_picture, 2640, 120, 840, 840, true);
 
-  QGroupBox* Frame2 = add_frame(this, "Frame2", "Autors", 240, 1440, 3495, 2775);
+  QGroupBox* Frame2 = add_frame(this, "Frame2", QString::fromStdString(form_.Frame2.Caption), 240,
+                                1440, 3495, 2775);
   QLabel* authors = add_label(Frame2, "Label2", 120, 360, 3135, 615, true);
-  // The desktop's 3-D light colour behind the authors block.
+  // The desktop's 3-D light colour behind the authors block, and a text that
+  // reads on it: on a dark scheme that colour is a light gray, and the
+  // scheme's white text would all but vanish there.
   QPalette palette = authors->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Light));
+  palette.setColor(QPalette::WindowText, readable_on(palette.color(QPalette::Light),
+                                                     palette.color(QPalette::WindowText)));
   authors->setPalette(palette);
   authors->setAutoFillBackground(true);
   add_picture(Frame2, "Image2", portrait_picture, 720, 1200, 1800, 1410);
 
-  Form_Load();
+  form_.Form_Load();
+  refresh();
 }
 
-void AboutWindow::Form_Load() {
-  Label1.Caption = std::string("Name: Orbilan") + line_break + "Version: 1.0" + line_break +
-                   "Relise: 23/12/2001" + line_break + "Home Page: " + home_page;
-  Label2.Caption = std::string("Name: ") + author_name + line_break + "E-mail: " + author_email +
-                   line_break + "Phone: " + author_phone;
-  findChild<QLabel*>("Label1")->setText(to_display(Label1.Caption));
-  findChild<QLabel*>("Label2")->setText(to_display(Label2.Caption));
+void AboutWindow::refresh() {
+  findChild<QLabel*>("Label1")->setText(to_display(form_.Label1.Caption));
+  findChild<QLabel*>("Label2")->setText(to_display(form_.Label2.Caption));
 }
 
 }  // namespace orbilan

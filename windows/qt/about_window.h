@@ -3,21 +3,12 @@
 // player closes it with the frame's close box.
 
 #include <QWidget>
-#include <string>
 
-#include "board/controls.h"
+#include "windows/about_form.h"
 
 class QLabel;
 
 namespace orbilan {
-
-// Who the About window names. The addresses and the number lie in the ranges
-// kept for examples, so they reach no one. The home page is written without
-// its scheme so that its line fits the label's width.
-inline constexpr const char* home_page = "orbilan.example";
-inline constexpr const char* author_name = "The Orbilan team";
-inline constexpr const char* author_email = "team@orbilan.example";
-inline constexpr const char* author_phone = "+1 202 555 0142";
 
 class AboutWindow final : public QWidget {
   Q_OBJECT
@@ -25,13 +16,19 @@ class AboutWindow final : public QWidget {
  public:
   AboutWindow();
 
-  // The captions as the window's load step builds them, lines joined by a
-  // line feed and a carriage return.
-  Label Label1;
-  Label Label2;
+  const About1& form() const { return form_; }
 
  private:
-  void Form_Load();
+  // Copies the labels' captions into the widgets.
+  void refresh();
+
+  About1 form_;
+
+ public:
+  // The captions as the window's load step builds them, lines joined by a
+  // line feed and a carriage return.
+  const Label& Label1 = form_.Label1;
+  const Label& Label2 = form_.Label2;
 };
 
 }  // namespace orbilan

@@ -1,25 +1,110 @@
 #pragma once
 
+#include <QHash>
+#include <QPixmap>
+#include <QRect>
 #include <QWidget>
+#include <array>
+#include <bitset>
+#include <vector>
+
+#include "board/controls.h"
+#include "board/keyboard_cursor.h"
 
 namespace orbilan {
 
+class Orbilan2;
 class Orbilan2Window;
 
 // The client area below the menu bar: paints the squares and balls and takes
-// the mouse presses over the board.
+// the mouse presses over the board. It also takes the keyboard: Tab reaches
+// it after the two buttons, the arrow keys move a cursor from square to
+// square, and Space or Return presses the square under it.
+//
+// A press repaints only the cells whose square or ball looks different from
+// what the board last put on screen: the board keeps, per cell, the look of
+// its two shapes as it last scheduled them for painting, and schedules only
+// the cells that differ. It paints opaquely, its own background included, so
+// nothing behind it is painted again.
 class BoardView final : public QWidget {
   Q_OBJECT
 
  public:
   explicit BoardView(Orbilan2Window& window);
 
+  // The cells whose shapes look different now from what the board last
+  // scheduled for painting, in cell order.
+  std::vector<int> changed_cells() const;
+  // The pixels of the board that cell n's shapes cover, now or as last
+  // scheduled (the same rectangle while the shapes keep their places).
+  QRect cell_rect(int cell) const;
+  // Schedules the paint of the changed cells alone, takes their looks as
+  // painted, and returns them.
+  std::vector<int> update_changed_cells();
+
+  Orbilan2& game() const;
+  const KeyboardCursor& cursor() const { return cursor_; }
+  // The cursor shows while the board has the keyboard focus and the last
+  // thing the player did on it was a key, not a mouse press.
+  bool cursor_shown() const { return hasFocus() && keyboard_in_use_; }
+  // The square of a cell, in logical pixels of this widget.
+  QRect square_rect(int cell) const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // What a cell's two shapes looked like when last scheduled for painting.
+  struct CellLook {
+    Shape square;
+    Shape ball;
+  };
+
+  // A kind of cell as painted once: its square's colours, and its ball's when
+  // the ball shows over the square, at a device-pixel ratio.
+  struct Tile {
+    QRgb square_back;
+    QRgb square_border;
+    bool ball;
+    QRgb ball_back;
+    QRgb ball_border;
+    qreal ratio;
+    bool operator==(const Tile& other) const = default;
+  };
+  friend size_t qHash(const Tile& tile, size_t seed);
+
+  bool changed(int cell) const;
+  // Whether a shape of this cell lies on the cell's place of the grid, its
+  // edges on whole device pixels.
+  bool on_its_place(int cell, const Shape& shape, qreal ratio) const;
+  // The picture of a square with the ball over it, or with none.
+  const QPixmap& tile_of(const Shape& square, const Shape* ball, qreal ratio);
+
   Orbilan2Window& window_;
+  // Per cell, what the board last scheduled for painting.
+  std::array<CellLook, 101> scheduled_{};
+  // Cells painted from a look other than the scheduled one (the shapes
+  // changed without a refresh): what the screen shows there is not known.
+  std::bitset<101> unknown_;
+  QHash<Tile, QPixmap> tiles_;
+
+  // The keyboard (windows/qt/board_keyboard.cpp).
+  void paint_keyboard_cursor(QPainter& painter);
+  void move_cursor(int columns, int rows);
+  // Tells a screen reader which square the cursor is on, once the focus
+  // change that may have caused it has been told.
+  void announce_cursor();
+
+  KeyboardCursor cursor_;
+  bool keyboard_in_use_ = false;
+  // The cursor's square as the last paint found it. A change of focus
+  // repaints it from here, without asking the game: the focus also moves
+  // while the main window is being taken down, when the game is gone.
+  QRect cursor_square_;
 };
 
 }  // namespace orbilan

@@ -1,19 +1,51 @@
 #include "windows/qt/dialogs.h"
 
+#include <QEvent>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace orbilan {
 
+namespace {
+
+// Qt hands the window system an empty title as the program's name (X11's
+// WM_NAME and _NET_WM_NAME, the title on Wayland), and a window manager then
+// shows that name in the box's title bar. A box whose title is empty carries
+// one blank there instead; its own title stays empty. The blank is set when
+// the box is shown: Qt has made the box's window by then and not yet mapped
+// it.
+class BlankSystemTitle final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (QWindow* window = static_cast<QWidget*>(watched)->windowHandle())
+        window->setTitle(QStringLiteral(" "));
+    return false;
+  }
+};
+
+void keep_untitled(QWidget& box) {
+  if (box.windowTitle().isEmpty()) box.installEventFilter(new BlankSystemTitle(&box));
+}
+
+}  // namespace
+
 void QtDialogs::MsgBox(const std::string& prompt, int style, const std::string& title) {
-  // The game shows only style 16: a stop icon and one OK button.
-  const QMessageBox::Icon icon =
-      style == stop_icon_style ? QMessageBox::Critical : QMessageBox::NoIcon;
+  // One OK button always; a stop icon for the game's errors, an information
+  // icon for what is only news.
+  const QMessageBox::Icon icon = style == stop_icon_style          ? QMessageBox::Critical
+                                 : style == information_icon_style ? QMessageBox::Information
+                                                                   : QMessageBox::NoIcon;
   QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(prompt),
                   QMessageBox::Ok, parent_);
   box.setObjectName("MsgBox");
   // Texts are shown as they are, never read as markup.
   box.setTextFormat(Qt::PlainText);
+  keep_untitled(box);
   box.exec();
 }
 
@@ -24,8 +56,20 @@ std::string QtDialogs::InputBox(const std::string& prompt, const std::string& ti
   box.setWindowTitle(QString::fromStdString(title));
   box.setLabelText(QString::fromStdString(prompt));
   box.setTextValue(QString::fromStdString(default_text));
+  keep_untitled(box);
   if (box.exec() != QDialog::Accepted) return {};
   return box.textValue().toStdString();
+}
+
+void UpToDateDialogs::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  window_.refresh();
+  dialogs_.MsgBox(prompt, style, title);
+}
+
+std::string UpToDateDialogs::InputBox(const std::string& prompt, const std::string& title,
+                                      const std::string& default_text) {
+  window_.refresh();
+  return dialogs_.InputBox(prompt, title, default_text);
 }
 
 }  // namespace orbilan

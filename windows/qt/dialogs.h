@@ -21,4 +21,29 @@ class QtDialogs final : public Dialogs {
   QPointer<QWidget> parent_;
 };
 
+// A window whose widgets can catch up with its form's data.
+class ShowsForm {
+ public:
+  virtual void refresh() = 0;
+
+ protected:
+  ~ShowsForm() = default;
+};
+
+// The game's boxes, each shown over a window that has caught up with the
+// handler opening it: "Game Over" opens in the middle of a move, and the
+// board behind it shows the balls that move has just placed.
+class UpToDateDialogs final : public Dialogs {
+ public:
+  UpToDateDialogs(ShowsForm& window, Dialogs& dialogs) : window_(window), dialogs_(dialogs) {}
+
+  void MsgBox(const std::string& prompt, int style, const std::string& title) override;
+  std::string InputBox(const std::string& prompt, const std::string& title,
+                       const std::string& default_text) override;
+
+ private:
+  ShowsForm& window_;
+  Dialogs& dialogs_;
+};
+
 }  // namespace orbilan

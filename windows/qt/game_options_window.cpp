@@ -17,17 +17,6 @@ namespace orbilan {
 
 namespace {
 
-// The colour list, in list order.
-struct SquareColour {
-  const char* entry;
-  Colour colour;
-};
-constexpr std::array<SquareColour, 3> square_colours = {{
-    {"Gray", RGB(128, 128, 128)},
-    {"Red", RGB(192, 0, 0)},
-    {"Green", RGB(0, 192, 0)},
-}};
-
 // The colour list's edit field. Finishing an edit (Return, or leaving the
 // field) would make the list pick the entry whose text was typed; the player
 // picks from the list only, so a typed text never recolours the board.
@@ -50,17 +39,17 @@ class EditField final : public QLineEdit {
 // A label wraps its caption at blanks. The boxes were laid out for a narrower
 // font than some desktops have: a caption that needs more lines than its box
 // holds makes the box taller, so that no word is cut.
-void add_caption(QWidget* window, const char* name, const char* caption, double left, double top,
+void add_caption(QWidget* window, const char* name, const Label& caption, double left, double top,
                  double width, double height) {
   QLabel* label = add_label(window, name, left, top, width, height, true);
-  label->setText(caption);
+  label->setText(QString::fromStdString(caption.Caption));
   QRect geometry = label->geometry();
   geometry.setHeight(std::max(geometry.height(), label->heightForWidth(geometry.width())));
   label->setGeometry(geometry);
 }
 
-QLineEdit* add_box(QWidget* window, const char* name, const Setting& setting, QRect geometry) {
-  auto* box = new QLineEdit(QString::fromStdString(setting.text()), window);
+QLineEdit* add_box(QWidget* window, const char* name, QRect geometry) {
+  auto* box = new QLineEdit(window);
   box->setObjectName(name);
   box->setGeometry(geometry);
   return box;
@@ -70,15 +59,20 @@ QLineEdit* add_box(QWidget* window, const char* name, const Setting& setting, QR
 
 GameOptionsWindow::GameOptionsWindow(Module1& settings, Dialogs& dialogs,
                                      Orbilan2Window* main_window)
-    : settings_(settings), dialogs_(dialogs), main_window_(main_window) {
+    : dialogs_(*this, dialogs),
+      opener_(*this, Form::Game_Options, main_window),
+      form_(settings, dialogs_, opener_, main_window ? &main_window->game() : nullptr),
+      main_window_(main_window) {
   setObjectName("Game_Options");
   setWindowTitle("Options");
   // A fixed single frame: a title and a close box, no minimise or maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(to_pixels(4680), to_pixels(2865));
+  if (main_window)
+    connect(main_window, &QObject::destroyed, this, &GameOptionsWindow::main_window_closed);
 
-  add_caption(this, "Label1", "Color of squers", 240, 240, 1215, 255);
+  add_caption(this, "Label1", form_.Label1, 240, 240, 1215, 255);
   Combo1 = new QComboBox(this);
   Combo1->setObjectName("Combo1");
   Combo1->setGeometry(to_pixels(1440, 240, 1455, 315));
@@ -87,42 +81,60 @@ GameOptionsWindow::GameOptionsWindow(Module1& settings, Dialogs& dialogs,
   // list keeps its three entries.
   Combo1->setInsertPolicy(QComboBox::NoInsert);
   Combo1->setCompleter(nullptr);
+  // The list is light gray on every desktop, so its text is the scheme's
+  // window text as a light scheme has it, also where the desktop's is white.
   QPalette palette = Combo1->palette();
-  palette.setColor(QPalette::Base, to_qcolor(RGB(192, 192, 192)));
-  palette.setColor(QPalette::Button, to_qcolor(RGB(192, 192, 192)));
+  palette.setColor(QPalette::Base, to_qcolor(form_.Combo1.BackColor));
+  palette.setColor(QPalette::Button, to_qcolor(form_.Combo1.BackColor));
+  for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
+    palette.setColor(role, to_qcolor(window_text));
+  // The open list's picked row in a classic scheme's navy and white: a
+  // desktop's light selection blue would leave its text at about 3:1.
+  palette.setColor(QPalette::Highlight, to_qcolor(RGB(0, 0, 128)));
+  palette.setColor(QPalette::HighlightedText, to_qcolor(white));
   Combo1->setPalette(palette);
-  for (const SquareColour& colour : square_colours) Combo1->addItem(colour.entry);
-  // Nothing selected and an empty edit field, whatever colour the squares have.
-  Combo1->setCurrentIndex(-1);
-  Combo1->clearEditText();
   connect(Combo1, &QComboBox::activated, this, &GameOptionsWindow::Combo1_Click);
 
-  add_caption(this, "Label2", "Number of circles to load on turn", 240, 720, 2415, 255);
-  Text1 = add_box(this, "Text1", settings_.circles_on_turn, to_pixels(2760, 720, 495, 375));
-  add_caption(this, "Label3", "Number of circles to delete", 240, 1200, 2415, 255);
-  Text2 = add_box(this, "Text2", settings_.circles_to_delete, to_pixels(2760, 1200, 495, 375));
+  add_caption(this, "Label2", form_.Label2, 240, 720, 2415, 255);
+  Text1 = add_box(this, "Text1", to_pixels(2760, 720, 495, 375));
+  add_caption(this, "Label3", form_.Label3, 240, 1200, 2415, 255);
+  Text2 = add_box(this, "Text2", to_pixels(2760, 1200, 495, 375));
 
-  QPushButton* Command1 = add_button(this, "Command1", "Ok", 1320, 2400, 2175, 375);
+  QPushButton* Command1 = add_button(
+      this, "Command1", QString::fromStdString(form_.Command1.Caption), 1320, 2400, 2175, 375);
   connect(Command1, &QPushButton::clicked, this, &GameOptionsWindow::Command1_Click);
+
+  form_.Form_Load();
+  for (const std::string& entry : form_.Combo1.List) Combo1->addItem(QString::fromStdString(entry));
+  // Nothing selected and an empty edit field, whatever colour the squares have.
+  Combo1->setCurrentIndex(form_.Combo1.ListIndex);
+  Combo1->clearEditText();
+  refresh();
 }
 
 void GameOptionsWindow::Combo1_Click(int position) {
-  // After the main window has closed there are no squares to paint.
-  if (!main_window_ || position < 0 || position >= static_cast<int>(square_colours.size())) return;
-  Orbilan2& game = main_window_->game();
-  for (int n = 1; n <= 100; ++n) game.Shape1[n].BackColor = square_colours[position].colour;
-  main_window_->refresh();
+  // The list has selected the entry the player picked.
+  form_.Combo1.ListIndex = position;
+  form_.Combo1_Click();
+  if (main_window_) main_window_->refresh();
 }
 
 void GameOptionsWindow::Command1_Click() {
-  // Each box in turn: a rejected one shows its error box and then the setting
-  // again, before the next box is decided.
-  Text1->setText(QString::fromStdString(
-      store_option(settings_, dialogs_, OptionsBox::Text1, Text1->text().toStdString())));
-  Text2->setText(QString::fromStdString(
-      store_option(settings_, dialogs_, OptionsBox::Text2, Text2->text().toStdString())));
-  // Closed whether or not a box was rejected; the player opens it again to retry.
-  close();
+  // The boxes hold what the player typed.
+  form_.Text1.Text = Text1->text().toStdString();
+  form_.Text2.Text = Text2->text().toStdString();
+  form_.Command1_Click();
+  refresh();
+}
+
+void GameOptionsWindow::main_window_closed() { form_.main_form = nullptr; }
+
+void GameOptionsWindow::refresh() {
+  // Only a changed text is set, so the cursor stays where the player left it.
+  for (const auto& [box, data] : {std::pair{Text1, &form_.Text1}, std::pair{Text2, &form_.Text2}}) {
+    const QString text = QString::fromStdString(data->Text);
+    if (box->text() != text) box->setText(text);
+  }
 }
 
 }  // namespace orbilan

@@ -7,6 +7,9 @@
 
 #include "board/controls.h"
 #include "board/settings.h"
+#include "windows/game_options_form.h"
+#include "windows/qt/dialogs.h"
+#include "windows/qt/forms.h"
 
 class QComboBox;
 class QLineEdit;
@@ -15,18 +18,25 @@ namespace orbilan {
 
 class Orbilan2Window;
 
-class GameOptionsWindow final : public QWidget {
+class GameOptionsWindow final : public QWidget, public ShowsForm {
   Q_OBJECT
 
  public:
   GameOptionsWindow(Module1& settings, Dialogs& dialogs, Orbilan2Window* main_window);
 
+  const Game_Options& form() const { return form_; }
+  // Copies the boxes' texts into the widgets.
+  void refresh() override;
+
  private:
+  // The player picked the entry at `position` of the list.
   void Combo1_Click(int position);
   void Command1_Click();
+  void main_window_closed();
 
-  Module1& settings_;
-  Dialogs& dialogs_;
+  UpToDateDialogs dialogs_;
+  SecondaryOpener opener_;
+  Game_Options form_;
   // The main window is destroyed when it closes, and this window may outlive
   // it: then there are no squares left to paint.
   QPointer<Orbilan2Window> main_window_;

@@ -9,7 +9,8 @@
 
 namespace orbilan {
 
-HowToPlayWindow::HowToPlayWindow() {
+HowToPlayWindow::HowToPlayWindow(Orbilan2Window* main_window)
+    : opener_(*this, Form::how_to_play1, main_window), form_(opener_) {
   setObjectName("how_to_play1");
   setWindowTitle("How to play");
   resize(to_pixels(4680), to_pixels(5730));
@@ -33,20 +34,21 @@ HowToPlayWindow::HowToPlayWindow() {
   target.setBold(true);
   Label4->setFont(target);
   add_picture(this, "Image3", smiling_face_picture, 3840, 4560, 480, 480);
-  QPushButton* Command1 = add_button(this, "Command1", "OK", 1200, 5280, 2175, 375);
-  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+  QPushButton* Command1 = add_button(
+      this, "Command1", QString::fromStdString(form_.Command1.Caption), 1200, 5280, 2175, 375);
+  connect(Command1, &QPushButton::clicked, this, &HowToPlayWindow::Command1_Click);
 
-  Form_Load();
+  form_.Form_Load();
+  refresh();
 }
 
-void HowToPlayWindow::Form_Load() {
-  // Fixed texts: they name the default settings, whatever the current ones.
-  Label1->setText(
-      "You have to set 5(default) circles in line vertical or horizontal in one color.");
-  Label2->setText(" If you did it, circle will delete.");
-  Label3->setText(QStringLiteral(" Every time that you move circle, it add you ") +
-                  "new 4 circles(default).");
-  Label4->setText("Your target to make hi score!");
+void HowToPlayWindow::Command1_Click() { form_.Command1_Click(); }
+
+void HowToPlayWindow::refresh() {
+  Label1->setText(QString::fromStdString(form_.Label1.Caption));
+  Label2->setText(QString::fromStdString(form_.Label2.Caption));
+  Label3->setText(QString::fromStdString(form_.Label3.Caption));
+  Label4->setText(QString::fromStdString(form_.Label4.Caption));
 }
 
 }  // namespace orbilan

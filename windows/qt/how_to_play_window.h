@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include "windows/how_to_play_form.h"
+#include "windows/qt/forms.h"
+
 class QLabel;
 
 namespace orbilan {
@@ -12,7 +15,9 @@ class HowToPlayWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  HowToPlayWindow();
+  explicit HowToPlayWindow(Orbilan2Window* main_window);
+
+  const how_to_play1& form() const { return form_; }
 
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
@@ -20,7 +25,12 @@ class HowToPlayWindow final : public QWidget {
   QLabel* Label4 = nullptr;
 
  private:
-  void Form_Load();
+  void Command1_Click();
+  // Copies the help texts into the labels.
+  void refresh();
+
+  SecondaryOpener opener_;
+  how_to_play1 form_;
 };
 
 }  // namespace orbilan

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
-#include <cstdint>
 
 #include "windows/qt/units.h"
 #include "windows/qt/widgets.h"
@@ -13,53 +12,65 @@ namespace orbilan {
 
 namespace {
 
-// The presets, top to bottom: each option writes its number to both settings.
-struct Preset {
-  const char* name;
-  const char* caption;
-  int top;  // twips
-  std::int16_t level;
-};
-constexpr Preset presets[] = {
-    {"Option1", "Beginer", 360, 3},
-    {"Option2", "Normal", 720, 4},
-    {"Option3", "Master", 1080, 5},
-};
+// The options' tops, in twips, in the order Option1 to Option3.
+constexpr std::array<double, 3> option_tops = {360, 720, 1080};
+constexpr std::array<const char*, 3> option_names = {"Option1", "Option2", "Option3"};
 
 }  // namespace
 
-LevelsWindow::LevelsWindow(Module1& settings) {
+LevelsWindow::LevelsWindow(Module1& settings, Orbilan2Window* main_window)
+    : opener_(*this, Form::levels, main_window), form_(settings, opener_) {
   setObjectName("levels");
   setWindowTitle("Levels");
   resize(to_pixels(2595), to_pixels(1965));
 
-  add_label(this, "Label4", 240, 360, 1095, 255, false)->setText("Dificalt");
+  add_label(this, "Label4", 240, 360, 1095, 255, false)
+      ->setText(QString::fromStdString(form_.Label4.Caption));
 
   // Siblings, so the three form one group with exactly one selected.
-  for (const Preset& preset : presets) {
-    auto* option = new QRadioButton(preset.caption, this);
-    option->setObjectName(preset.name);
+  const std::array<const OptionButton*, 3> data = {&form_.Option1, &form_.Option2, &form_.Option3};
+  for (std::size_t k = 0; k < options_.size(); ++k) {
+    auto* option = new QRadioButton(QString::fromStdString(data[k]->Caption), this);
+    option->setObjectName(option_names[k]);
     // Laid out for a narrower font than most desktops have: a caption wider
     // than its box widens the box to the right, so that it is not cut.
-    QRect geometry = to_pixels(1440, preset.top, 855, 255);
+    QRect geometry = to_pixels(1440, option_tops[k], 855, 255);
     geometry.setWidth(std::max(geometry.width(), option->sizeHint().width()));
     option->setGeometry(geometry);
-    // Every click writes the pair, also on the option already selected: the
-    // player may have typed other numbers in the Options window meanwhile.
-    connect(option, &QRadioButton::clicked, this, [&settings, level = preset.level] {
-      settings.circles_on_turn = level;
-      settings.circles_to_delete = level;
-    });
-    option->setChecked(preset.level == presets[0].level);
+    options_[k] = option;
   }
+  connect(options_[0], &QRadioButton::clicked, this, &LevelsWindow::Option1_Click);
+  connect(options_[1], &QRadioButton::clicked, this, &LevelsWindow::Option2_Click);
+  connect(options_[2], &QRadioButton::clicked, this, &LevelsWindow::Option3_Click);
 
-  QPushButton* Command1 = add_button(this, "Command1", "OK", 360, 1440, 1695, 375);
-  // Closing writes nothing: the last option chosen stays in force.
-  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+  QPushButton* Command1 = add_button(
+      this, "Command1", QString::fromStdString(form_.Command1.Caption), 360, 1440, 1695, 375);
+  connect(Command1, &QPushButton::clicked, this, &LevelsWindow::Command1_Click);
 
-  // Load: a newly made Levels window starts from its first preset.
-  settings.circles_on_turn = presets[0].level;
-  settings.circles_to_delete = presets[0].level;
+  form_.Form_Load();
+  refresh();
+}
+
+void LevelsWindow::Option1_Click() {
+  form_.Option1_Click();
+  refresh();
+}
+
+void LevelsWindow::Option2_Click() {
+  form_.Option2_Click();
+  refresh();
+}
+
+void LevelsWindow::Option3_Click() {
+  form_.Option3_Click();
+  refresh();
+}
+
+void LevelsWindow::Command1_Click() { form_.Command1_Click(); }
+
+void LevelsWindow::refresh() {
+  const std::array<const OptionButton*, 3> data = {&form_.Option1, &form_.Option2, &form_.Option3};
+  for (std::size_t k = 0; k < options_.size(); ++k) options_[k]->setChecked(data[k]->Value);
 }
 
 }  // namespace orbilan

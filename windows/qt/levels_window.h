@@ -1,10 +1,16 @@
 #pragma once
 // The Levels window: three presets for the two game settings. New Game opens
-// it; creating it resets both settings to the first preset.
+// it; creating it runs its load step, which resets both settings to the
+// first preset.
 
 #include <QWidget>
+#include <array>
 
 #include "board/settings.h"
+#include "windows/levels_form.h"
+#include "windows/qt/forms.h"
+
+class QRadioButton;
 
 namespace orbilan {
 
@@ -12,7 +18,21 @@ class LevelsWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit LevelsWindow(Module1& settings);
+  LevelsWindow(Module1& settings, Orbilan2Window* main_window);
+
+  const levels& form() const { return form_; }
+
+ private:
+  void Option1_Click();
+  void Option2_Click();
+  void Option3_Click();
+  void Command1_Click();
+  // Copies the options' checks into the buttons.
+  void refresh();
+
+  SecondaryOpener opener_;
+  levels form_;
+  std::array<QRadioButton*, 3> options_{};
 };
 
 }  // namespace orbilan

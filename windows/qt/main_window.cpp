@@ -1,6 +1,7 @@
 #include "windows/qt/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
@@ -8,22 +9,26 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QWindow>
+#include <algorithm>
 
+#include "windows/qt/board_accessible.h"
 #include "windows/qt/units.h"
 #include "windows/qt/widgets.h"
 
 namespace orbilan {
 
-void UpToDateDialogs::MsgBox(const std::string& prompt, int style, const std::string& title) {
-  window_.refresh();
-  dialogs_.MsgBox(prompt, style, title);
-}
+namespace {
 
-std::string UpToDateDialogs::InputBox(const std::string& prompt, const std::string& title,
-                                      const std::string& default_text) {
-  window_.refresh();
-  return dialogs_.InputBox(prompt, title, default_text);
-}
+// The panel beside the board, in twips. Both labels reach to one pixel short
+// of the frame's right border, so that the highest score ("Score: 32767") and
+// a clock past 99 minutes ("Time: 100:00") fit, and the labels' backgrounds
+// leave the border whole on a screen with 1.5 device pixels per pixel.
+constexpr double frame_width = 1335;
+constexpr double label_left = 120;
+constexpr double label_right_margin = 45;
+constexpr double label_width = frame_width - label_left - label_right_margin;
+
+}  // namespace
 
 Orbilan2Window::Orbilan2Window(Module1& settings, Dialogs& dialogs, RandomSource& random)
     : forms_(*this, settings, dialogs),
@@ -40,14 +45,12 @@ Orbilan2Window::Orbilan2Window(Module1& settings, Dialogs& dialogs, RandomSource
   setCentralWidget(board_);
   timer_ = new QTimer(this);
   timer_->setObjectName("Timer1");
-  connect(timer_, &QTimer::timeout, this, [this] {
-    game_.Timer1_Timer();
-    // A tick changes the time label only; the board is not repainted.
-    refresh_labels();
-    sync_timer();
-  });
+  connect(timer_, &QTimer::timeout, this, &Orbilan2Window::Timer1_Timer);
   build_frame();
   build_menus();
+  // Sees every press before the widget under it handles it.
+  QApplication::instance()->installEventFilter(this);
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Orbilan2Window::focus_moved);
 
   game_.Form_Load();
   apply_outer_size();
@@ -56,23 +59,16 @@ Orbilan2Window::Orbilan2Window(Module1& settings, Dialogs& dialogs, RandomSource
 
 void Orbilan2Window::build_frame() {
   Command1 = add_button(board_, "Command1", "New Game", 480, 0, 1695, 375);
-  connect(Command1, &QPushButton::clicked, this, [this] {
-    game_.Command1_Click();
-    // Started afresh, so the first tick comes a whole second after New Game.
-    if (game_.Timer1.Enabled) timer_->start(game_.Timer1.Interval);
-    refresh();
-  });
+  connect(Command1, &QPushButton::clicked, this, &Orbilan2Window::Command1_Click);
 
   Command2 = add_button(board_, "Command2", "End Game", 2280, 0, 1815, 375);
-  connect(Command2, &QPushButton::clicked, this, [this] {
-    game_.Command2_Click();
-    refresh();
-  });
+  connect(Command2, &QPushButton::clicked, this, &Orbilan2Window::Command2_Click);
+  // Tab goes New Game, End Game, the board (the buttons' parent, which comes
+  // before them in the focus chain), and round again. The focus starts on
+  // New Game, as it did before the board took the keyboard.
+  Command1->setFocus();
 
-  Frame1 = add_frame(board_, "Frame1", QString(), 5520, 480, 1335, 3375);
-  // Both labels reach to the frame's right border, so that the highest score
-  // ("Score: 32767") and a clock past 99 minutes ("Time: 100:00") still fit.
-  constexpr double label_width = 1335 - 120 - 30;
+  Frame1 = add_frame(board_, "Frame1", QString(), 5520, 480, frame_width, 3375);
   Label1 = add_label(Frame1, "Label1", 120, 240, label_width, 255, false);
   add_line(Frame1, "Line1", 120, 480, 1200);
   Label2 = add_label(Frame1, "Label2", 120, 600, label_width, 255, false);
@@ -87,30 +83,64 @@ void Orbilan2Window::build_menus() {
   File->setObjectName("File");
   New_Game = File->addAction("New Game");
   New_Game->setObjectName("New_Game");
-  // The menu item does nothing but press the button.
-  connect(New_Game, &QAction::triggered, Command1, &QPushButton::click);
+  connect(New_Game, &QAction::triggered, this, &Orbilan2Window::New_Game_Click);
   File->addSeparator()->setObjectName("sep");
   Exit = File->addAction("Exit");
   Exit->setObjectName("Exit");
-  connect(Exit, &QAction::triggered, this, &QWidget::close);
+  connect(Exit, &QAction::triggered, this, &Orbilan2Window::Exit_Click);
 
   // Options and Score are commands on the bar itself: a click runs them.
   Options = menuBar()->addAction("Options");
   Options->setObjectName("Options");
-  connect(Options, &QAction::triggered, this, [this] { forms_.open(Form::Game_Options); });
+  connect(Options, &QAction::triggered, this, &Orbilan2Window::Options_Click);
   score_mnu = menuBar()->addAction("Score");
   score_mnu->setObjectName("score_mnu");
-  connect(score_mnu, &QAction::triggered, this, [this] { forms_.open(Form::Scores); });
+  connect(score_mnu, &QAction::triggered, this, &Orbilan2Window::score_mnu_Click);
 
   QMenu* About = menuBar()->addMenu("Help");
   About->setObjectName("About");
   How_to_play = About->addAction("How to play");
   How_to_play->setObjectName("How_to_play");
-  connect(How_to_play, &QAction::triggered, this, [this] { forms_.open(Form::how_to_play1); });
+  connect(How_to_play, &QAction::triggered, this, &Orbilan2Window::How_to_play_Click);
   About_us = About->addAction("About");
   About_us->setObjectName("About_us");
-  connect(About_us, &QAction::triggered, this, [this] { forms_.open(Form::About1); });
+  connect(About_us, &QAction::triggered, this, &Orbilan2Window::About_us_Click);
 }
+
+void Orbilan2Window::Command1_Click() {
+  game_.Command1_Click();
+  show_new_game();
+}
+
+void Orbilan2Window::New_Game_Click() {
+  // The menu item does nothing but run the button's Click.
+  game_.New_Game_Click();
+  show_new_game();
+}
+
+void Orbilan2Window::show_new_game() {
+  if (game_.Timer1.Enabled) timer_->start(game_.Timer1.Interval);
+  refresh();
+}
+
+void Orbilan2Window::Command2_Click() {
+  game_.Command2_Click();
+  refresh();
+}
+
+void Orbilan2Window::Timer1_Timer() {
+  game_.Timer1_Timer();
+  // A tick changes the time label only; the board is not repainted.
+  refresh_labels();
+  sync_timer();
+}
+
+// The menu commands open or close windows and change no data of this one.
+void Orbilan2Window::Exit_Click() { game_.Exit_Click(); }
+void Orbilan2Window::Options_Click() { game_.Options_Click(); }
+void Orbilan2Window::score_mnu_Click() { game_.score_mnu_Click(); }
+void Orbilan2Window::How_to_play_Click() { game_.How_to_play_Click(); }
+void Orbilan2Window::About_us_Click() { game_.About_us_Click(); }
 
 void Orbilan2Window::apply_outer_size() {
   // Width and Height are the outer size, frame included. The frame is known
@@ -124,8 +154,12 @@ void Orbilan2Window::apply_outer_size() {
 bool Orbilan2Window::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::WindowActivate:
-      // The settings may have changed in another window since the last visit.
-      game_.Form_Activate();
+      // The settings may have changed in another window since the last visit,
+      // unless the press that brought the player back has read them already.
+      if (activated_by_press_)
+        activated_by_press_ = false;
+      else
+        game_.Form_Activate();
       break;
     case QEvent::Show:
     case QEvent::Move:
@@ -143,15 +177,65 @@ bool Orbilan2Window::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
+// Without a window manager, the window system activates a window only after
+// the press on it that asks for the activation has been delivered. That press
+// (on the board, a button or the menu bar) must already see what the player
+// chose in the other window, so the activation's refresh runs before it.
+bool Orbilan2Window::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+       type == QEvent::KeyPress) &&
+      watched->isWidgetType()) {
+    const QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (window == this) {
+      // Once per return: a press that the board or a label passes on to the
+      // window behind it arrives here again.
+      if (type != QEvent::KeyPress && !isActiveWindow() && !activated_by_press_)
+        activate_before_press();
+    } else if (window->windowType() != Qt::Popup) {
+      // The player acts in another window: the activation still to come is a
+      // new return, and refreshes again.
+      activated_by_press_ = false;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void Orbilan2Window::activate_before_press() {
+  game_.Form_Activate();
+  activated_by_press_ = true;
+}
+
+void Orbilan2Window::focus_moved(QWindow* focus) {
+  // Another window took the focus before this one's activation came: that
+  // activation is a new return.
+  if (focus != nullptr && focus != windowHandle() && focus->type() != Qt::Popup)
+    activated_by_press_ = false;
+}
+
 void Orbilan2Window::refresh() {
   refresh_labels();
   sync_timer();
-  board_->update();
+  board_->update_changed_cells();
+  announce_board_changes(*board_);
 }
 
 void Orbilan2Window::refresh_labels() {
   Label1->setText(to_display(game_.Label1.Caption));
   Label2->setText(to_display(game_.Label2.Caption));
+  fit_frame();
+}
+
+void Orbilan2Window::fit_frame() {
+  // The clock runs to "Time: 32767:59", wider than the frame: a caption
+  // wider than its label widens both labels and the frame to the right, into
+  // the space beside the board, and the frame keeps its margin around them.
+  int width = to_pixels(label_width);
+  for (const QLabel* label : {Label1, Label2}) width = std::max(width, label->sizeHint().width());
+  for (QLabel* label : {Label1, Label2}) label->resize(width, label->height());
+  Frame1->resize(
+      std::max(to_pixels(frame_width), to_pixels(label_left + label_right_margin) + width),
+      Frame1->height());
 }
 
 void Orbilan2Window::sync_timer() {

@@ -10,34 +10,18 @@
 
 #include "board/main_form.h"
 #include "windows/qt/board_view.h"
+#include "windows/qt/dialogs.h"
 #include "windows/qt/forms.h"
 
 class QAction;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QWindow;
 
 namespace orbilan {
 
-class Orbilan2Window;
-
-// The game's boxes, each shown over a window that has caught up with the
-// handler opening it: "Game Over" opens in the middle of a move, and the
-// board behind it shows the balls that move has just placed.
-class UpToDateDialogs final : public Dialogs {
- public:
-  UpToDateDialogs(Orbilan2Window& window, Dialogs& dialogs) : window_(window), dialogs_(dialogs) {}
-
-  void MsgBox(const std::string& prompt, int style, const std::string& title) override;
-  std::string InputBox(const std::string& prompt, const std::string& title,
-                       const std::string& default_text) override;
-
- private:
-  Orbilan2Window& window_;
-  Dialogs& dialogs_;
-};
-
-class Orbilan2Window final : public QMainWindow {
+class Orbilan2Window final : public QMainWindow, public ShowsForm {
   Q_OBJECT
 
  public:
@@ -49,8 +33,8 @@ class Orbilan2Window final : public QMainWindow {
   QTimer* timer() const { return timer_; }
 
   // Copies the captions and the timer's state into the widgets and repaints
-  // the board.
-  void refresh();
+  // the board's changed squares.
+  void refresh() override;
 
   // The main window's menu commands and buttons, as the user reaches them.
   QPushButton* Command1 = nullptr;  // "New Game"
@@ -64,12 +48,31 @@ class Orbilan2Window final : public QMainWindow {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The buttons, the menu commands and the clock: each calls the game's
+  // handler of the same name, then shows what it changed.
+  void Command1_Click();
+  void Command2_Click();
+  void New_Game_Click();
+  void Exit_Click();
+  void Options_Click();
+  void score_mnu_Click();
+  void How_to_play_Click();
+  void About_us_Click();
+  void Timer1_Timer();
+  // After New Game: started afresh, so the first tick comes a whole second
+  // after it.
+  void show_new_game();
+
+  void activate_before_press();
+  void focus_moved(QWindow* focus);
   void build_frame();
   void build_menus();
   void apply_outer_size();
   void refresh_labels();
+  void fit_frame();
   void sync_timer();
 
   Forms forms_;
@@ -81,6 +84,9 @@ class Orbilan2Window final : public QMainWindow {
   QLabel* Label2 = nullptr;
   QTimer* timer_ = nullptr;
   QMargins applied_frame_;  // the window frame that the outer size was last set for
+  // A press on the way back has run the activation's refresh; the window
+  // system's activation, when it follows, is that same return.
+  bool activated_by_press_ = false;
 };
 
 }  // namespace orbilan

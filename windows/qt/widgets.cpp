@@ -1,12 +1,14 @@
 #include "windows/qt/widgets.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -15,10 +17,73 @@
 
 namespace orbilan {
 
+namespace {
+
+constexpr double game_point_size = 8;
+
+// The colours of a window that is not the active one, for each text and the
+// background it lies on. Some desktop styles dim those texts to well below a
+// readable contrast; the game's windows look the same active or not.
+constexpr QPalette::ColorRole inactive_roles[] = {
+    QPalette::WindowText, QPalette::Window,     QPalette::Text,
+    QPalette::Base,       QPalette::ButtonText, QPalette::Button,
+};
+
+bool inactive_as_active(const QPalette& palette) {
+  for (const QPalette::ColorRole role : inactive_roles)
+    if (palette.color(QPalette::Inactive, role) != palette.color(QPalette::Active, role))
+      return false;
+  return true;
+}
+
+// A platform theme sets the desktop's font and colours on the application
+// after the game has started, and again whenever the desktop's change: the
+// game's size and its inactive windows' colours go back at once, in the face
+// and the scheme the desktop has chosen.
+class DesktopWatch final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  // Every widget is told of the change; the first one told sets the game's
+  // values back, and tells them all again.
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ApplicationFontChange &&
+        QApplication::font().pointSizeF() != game_point_size)
+      use_game_font();
+    if (event->type() == QEvent::ApplicationPaletteChange &&
+        !inactive_as_active(QApplication::palette()))
+      use_game_palette();
+    return false;
+  }
+};
+
+void watch_the_desktop() {
+  // One watch for the application, gone with it.
+  static QPointer<DesktopWatch> watch;
+  if (!watch) {
+    watch = new DesktopWatch(qApp);
+    qApp->installEventFilter(watch);
+  }
+}
+
+}  // namespace
+
 void use_game_font() {
   QFont font = QApplication::font();
-  font.setPointSizeF(8);
+  // In points, so that the face grows with the screen's resolution as the
+  // twips of the layout do.
+  font.setPointSizeF(game_point_size);
   QApplication::setFont(font);
+  watch_the_desktop();
+}
+
+void use_game_palette() {
+  QPalette palette = QApplication::palette();
+  for (const QPalette::ColorRole role : inactive_roles)
+    palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+  if (!inactive_as_active(QApplication::palette())) QApplication::setPalette(palette);
+  watch_the_desktop();
 }
 
 QLabel* add_label(QWidget* parent, const char* name, double left, double top, double width,

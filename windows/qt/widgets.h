@@ -15,8 +15,13 @@ namespace orbilan {
 
 // The game's windows are laid out for an 8-point face: every window and box
 // of the game shows the desktop's sans-serif face at that size, so that the
-// texts fit their controls.
+// texts fit their controls. The size holds when the desktop later sets a
+// font of its own on the application.
 void use_game_font();
+// A window of the game that is not the active one shows its texts in the
+// colours of the active one, as the game's windows always have; the desktop
+// still chooses those colours.
+void use_game_palette();
 
 // A label of plain text, top-left aligned, breaking its text at blanks when
 // `wrap` is set.

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "scores/qt/scores_window.h"
 #include "tests/scores/end_game_table.h"
@@ -226,6 +227,7 @@ void EndGame::reports_a_score_that_could_not_be_saved() {
   WorkingDirectory working;
   if (obstacle == "folder") QVERIFY(QDir().mkdir(score_file_name));
   if (obstacle == "removed") QVERIFY(QDir().rmdir(working.path()));
+  if (obstacle.startsWith('/') || obstacle == "fifo") make_odd_score_file(obstacle);
 
   GameFixture fixture;
   play_to_3_07(fixture);
@@ -249,8 +251,9 @@ void EndGame::asks_through_the_real_input_box() {
   window->show();
   QVERIFY(QTest::qWaitForWindowExposed(window));
 
-  QString prompt, title, default_text;
+  QString prompt, title, system_title, default_text;
   bool answered = false;
+  bool board_has_a_window = false;
   // Types into the box once it is up; its own event loop runs the timer.
   QTimer typist;
   connect(&typist, &QTimer::timeout, [&] {
@@ -258,6 +261,8 @@ void EndGame::asks_through_the_real_input_box() {
     if (!box || answered) return;
     prompt = box->labelText();
     title = box->windowTitle();
+    system_title = box->windowHandle()->title();
+    board_has_a_window = window->board()->internalWinId() != 0;
     default_text = box->textValue();
     QLineEdit* line = box->findChild<QLineEdit*>();
     QTest::keyClicks(line, "  Ann");
@@ -271,6 +276,11 @@ void EndGame::asks_through_the_real_input_box() {
   QVERIFY(answered);
   QCOMPARE(prompt, QString("Enter your name:"));
   QCOMPARE(title, QString());
+  // An empty title would reach the window system as the program's name.
+  QCOMPARE(system_title, QString(" "));
+  // The controls of the main window behind it keep drawing into the main
+  // window's own: the box gives them no native windows.
+  QVERIFY(!board_has_a_window);
   QCOMPARE(default_text, QString());
   QCOMPARE(score_file_bytes(), bytes_of(score_record("  Ann", 0)));
   delete window;

@@ -1,15 +1,19 @@
 // The Scores window as the player opens it from the Score menu: its columns,
 // their texts and, for long files, the scroll bar.
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include "scores/qt/scores_window.h"
 #include "tests/support/qt/game_fixture.h"
 #include "tests/support/score_files.h"
+#include "windows/qt/dialogs.h"
 #include "windows/qt/main_window.h"
 #include "windows/qt/units.h"
 
@@ -81,6 +85,9 @@ class ScoresWindowTest : public QObject {
   void fits_28_games_without_a_scroll_bar();
   void scrolls_a_long_file_as_one_sheet();
   void ok_closes_the_window();
+  void tells_when_the_rest_was_not_listed_data();
+  void tells_when_the_rest_was_not_listed();
+  void the_box_about_the_rest_is_plain_news();
 };
 
 void ScoresWindowTest::init() { remove_score_file(); }
@@ -255,6 +262,78 @@ void ScoresWindowTest::ok_closes_the_window() {
   QTest::mouseClick(scores.window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
   QTRY_VERIFY(scores.window.isNull());
   QCOMPARE(scores.game.window->forms().find(Form::Scores), nullptr);
+}
+
+void ScoresWindowTest::tells_when_the_rest_was_not_listed_data() {
+  QTest::addColumn<int>("records");
+  QTest::addColumn<bool>("told");
+  QTest::newRow("as many as are read") << 4 << false;
+  QTest::newRow("more than are read") << 6 << true;
+}
+
+void ScoresWindowTest::tells_when_the_rest_was_not_listed() {
+  QFETCH(int, records);
+  QFETCH(bool, told);
+  const ScopedScoreFileLimits four({.records_read = 4});
+  // The best games come last in the file, after the four that are read.
+  write_score_file(
+      bytes_of(records_of({"A|10|0|1", "B|30|0|2", "C|20|0|3", "D|40|0|4", "E|90|0|5", "F|80|0|6"}))
+          .left(records * record_size));
+  ScoresFixture scores;
+  const std::string box = "MsgBox|Only the first 4 games in \"score.dat\" are listed.|64|Scores";
+  QCOMPARE(scores.game.dialogs.shown,
+           told ? std::vector<std::string>{box} : std::vector<std::string>{});
+  // The four read, ordered among themselves.
+  QCOMPARE(scores.column(2), QString("Score\n\n40\n30\n20\n10\n"));
+}
+
+void ScoresWindowTest::the_box_about_the_rest_is_plain_news() {
+  // The real box, from the real Score menu: an information icon, one OK, the
+  // text as it stands; after OK the window opens with what was read.
+  const ScopedScoreFileLimits two({.records_read = 2});
+  write_score_file(bytes_of(records_of({"A|10|0|1", "B|30|0|2", "C|20|0|3"})));
+  Module1 settings;
+  QtDialogs dialogs;
+  ScriptedRandom random;
+  QPointer<Orbilan2Window> window = new Orbilan2Window(settings, dialogs, random);
+  dialogs.set_parent(window);
+  window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QList<QMessageBox::StandardButton> buttons;
+  Qt::TextFormat format = Qt::AutoText;
+  bool scores_open_behind = true;
+  QTimer reader;
+  connect(&reader, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    reader.stop();
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    format = box->textFormat();
+    for (QAbstractButton* button : box->buttons()) buttons << box->standardButton(button);
+    scores_open_behind = window->forms().find(Form::Scores) != nullptr;
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  reader.start(10);
+  window->score_mnu->trigger();
+  reader.stop();
+
+  QCOMPARE(title, QString("Scores"));
+  QCOMPARE(text, QString("Only the first 2 games in \"score.dat\" are listed."));
+  QCOMPARE(icon, QMessageBox::Information);
+  QCOMPARE(format, Qt::PlainText);
+  QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+  // Told before the window shows, which then lists the two games read.
+  QVERIFY(!scores_open_behind);
+  auto* scores = qobject_cast<ScoresWindow*>(window->forms().find(Form::Scores));
+  QVERIFY(scores);
+  QVERIFY(QTest::qWaitForWindowExposed(scores));
+  QCOMPARE(scores->findChild<QLabel*>("Label2")->text(), QString("Score\n\n30\n10\n"));
+  delete window;
 }
 
 QTEST_MAIN(ScoresWindowTest)

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "tests/support/board_play.h"
@@ -52,6 +53,8 @@ class QtDialogsTest : public QObject {
   void game_over_box();
   void input_box_data();
   void input_box();
+  void boxes_carry_their_titles_data();
+  void boxes_carry_their_titles();
 };
 
 // The turn's second new ball finds the board full: the box appears while the
@@ -152,6 +155,47 @@ void QtDialogsTest::input_box() {
   QCOMPARE(prompt, "Your name, please:");
   QCOMPARE(shown_text, default_text);
   QCOMPARE(QString::fromStdString(result), answer);
+}
+
+// Each box's own title, and the title its window is given for the window
+// system, which turns an empty one into the program's name.
+void QtDialogsTest::boxes_carry_their_titles_data() {
+  QTest::addColumn<bool>("input");  // the text input box, or a message box
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QString>("system_title");
+  QTest::newRow("Game Over") << false << "Game Over"
+                             << "Game Over";
+  QTest::newRow("ERROR!") << false << "ERROR!"
+                          << "ERROR!";
+  QTest::newRow("a message box without a title") << false << ""
+                                                 << " ";
+  QTest::newRow("the name box") << true << ""
+                                << " ";
+  QTest::newRow("an input box with a title") << true << "Well played"
+                                             << "Well played";
+}
+
+void QtDialogsTest::boxes_carry_their_titles() {
+  QFETCH(bool, input);
+  QFETCH(QString, title);
+  QFETCH(QString, system_title);
+  QtDialogs dialogs;
+  QString shown_title, shown_system_title;
+  bool opened = false;
+  when_a_box_opens([&](QWidget* modal) {
+    opened = true;
+    shown_title = modal->windowTitle();
+    if (const QWindow* window = modal->windowHandle()) shown_system_title = window->title();
+    modal->close();
+  });
+  if (input)
+    dialogs.InputBox("Enter your name:", title.toStdString(), "");
+  else
+    dialogs.MsgBox("Game Over", stop_icon_style, title.toStdString());
+
+  QVERIFY(opened);
+  QCOMPARE(shown_title, title);
+  QCOMPARE(shown_system_title, system_title);
 }
 
 QTEST_MAIN(QtDialogsTest)

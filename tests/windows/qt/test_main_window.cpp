@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "scores/score_file.h"
 #include "tests/support/qt/game_fixture.h"
@@ -56,6 +57,7 @@ class MainWindow : public QObject {
   void cleanup() { destroy_all_windows(); }
   void frame_and_outer_size();
   void a_resize_changes_nothing();
+  void largest_score_and_time_fit_data();
   void largest_score_and_time_fit();
   void menu_bar_left_to_right();
   void no_access_keys_or_shortcuts();
@@ -79,6 +81,8 @@ void MainWindow::frame_and_outer_size() {
   GameFixture fixture;
   Orbilan2Window& window = *fixture.window;
   QCOMPARE(window.windowTitle(), "Orbilan");
+  // The title the window system is given, the same.
+  QCOMPARE(window.windowHandle()->title(), "Orbilan");
   QVERIFY(window.windowIcon().availableSizes().contains(QSize(32, 32)));
   // 7500 x 6500 twips, frame included.
   QCOMPARE(window.frameGeometry().size(), QSize(500, 433));
@@ -110,17 +114,45 @@ void MainWindow::a_resize_changes_nothing() {
   QCOMPARE(window.findChild<QGroupBox*>("Frame1")->geometry(), frame);
 }
 
+void MainWindow::largest_score_and_time_fit_data() {
+  QTest::addColumn<QString>("score");
+  QTest::addColumn<QString>("time");
+  QTest::addColumn<int>("letter_spacing");  // percent of the face's own
+  QTest::addColumn<bool>("as_drawn");       // the panel keeps its size
+  QTest::newRow("the start") << "Score: 0"
+                             << "Time: 00:00" << 100 << true;
+  QTest::newRow("highest score, 100 minutes") << "Score: 32767"
+                                              << "Time: 100:00" << 100 << true;
+  QTest::newRow("after 10,000 minutes") << "Score: 32767"
+                                        << "Time: 17951:20" << 100 << false;
+  QTest::newRow("the clock's last value") << "Score: 32767"
+                                          << "Time: 32767:59" << 100 << false;
+  QTest::newRow("the clock's last value, a wide face") << "Score: 32767"
+                                                       << "Time: 32767:59" << 130 << false;
+}
+
 void MainWindow::largest_score_and_time_fit() {
+  QFETCH(QString, score);
+  QFETCH(QString, time);
+  QFETCH(int, letter_spacing);
+  QFETCH(bool, as_drawn);
   GameFixture fixture;
-  fixture.game().Label1.Caption = "Score: 32767";
-  fixture.game().Label2.Caption = "Time: 100:00";
-  fixture.window->refresh();
   auto* Frame1 = fixture.window->findChild<QGroupBox*>("Frame1");
+  QFont face = Frame1->font();
+  face.setLetterSpacing(QFont::PercentageSpacing, letter_spacing);
+  Frame1->setFont(face);
+  fixture.game().Label1.Caption = score.toStdString();
+  fixture.game().Label2.Caption = time.toStdString();
+  fixture.window->refresh();
   for (const char* name : {"Label1", "Label2"}) {
     auto* label = fixture.window->findChild<QLabel*>(name);
     QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
-    QVERIFY2(Frame1->rect().contains(label->geometry()), name);
+    // Clear of the frame's border: two pixels of it and one between.
+    QVERIFY2(label->geometry().right() < Frame1->width() - 3, name);
   }
+  QVERIFY(fixture.window->board()->rect().contains(Frame1->geometry()));
+  // Captions that fit the panel as it was drawn leave it so.
+  if (as_drawn) QCOMPARE(Frame1->geometry(), to_pixels(5520, 480, 1335, 3375));
 }
 
 void MainWindow::menu_bar_left_to_right() {
@@ -176,6 +208,7 @@ void MainWindow::commands_open_their_windows() {
   QVERIFY(window);
   QVERIFY(window->isVisible());
   QCOMPARE(window->windowTitle(), title);
+  QCOMPARE(window->windowHandle()->title(), title);
   // A window of its own, not inside the main window, and modeless.
   QVERIFY(window->isWindow());
   QVERIFY(window->parentWidget() == nullptr);
