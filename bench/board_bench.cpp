@@ -31,8 +31,10 @@ struct Board {
   // A press on the middle of cell n.
   void press(int n) {
     constexpr float half = 495.0f / 2;
-    game.Form_MouseDown(1, 0, static_cast<float>((n - 1) % 10 + 1) * 495 + half,
-                        static_cast<float>((n - 1) / 10 + 1) * 495 + half);
+    const int column = (n - 1) % 10 + 1;
+    const int row = (n - 1) / 10 + 1;
+    game.Form_MouseDown(1, 0, static_cast<float>(column * 495) + half,
+                        static_cast<float>(row * 495) + half);
   }
 };
 

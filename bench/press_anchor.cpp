@@ -28,7 +28,8 @@ constexpr int pitch = 33;
 QColor colour_of(Colour colour) {
   if (colour == system_colour(7)) return QApplication::palette("QMenu").color(QPalette::WindowText);
   if (colour == system_colour(8)) return QApplication::palette().color(QPalette::WindowText);
-  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                static_cast<int>((colour >> 16) & 0xFF));
 }
 
 class Board final : public QWidget {

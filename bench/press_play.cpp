@@ -124,10 +124,10 @@ Play make_play(int balls, int warm_up, int rounds) {
     const int row_centre = (r % 10 + 1) * pitch + pitch / 2;
     const std::pair<PressKind, QPoint> presses[] = {
         {PressKind::nothing, centre_of(empty[(5 * r + 1) % empty.size()])},
-        {PressKind::select, centre_of(full[7 * r % full.size()])},
+        {PressKind::select, centre_of(full[static_cast<std::size_t>(7 * r) % full.size()])},
         {PressKind::nothing, QPoint(2 * pitch, row_centre)},  // the line left of column 2
         {PressKind::nothing, QPoint(8, row_centre)},          // left of the squares
-        {PressKind::move, centre_of(empty[3 * r % empty.size()])},
+        {PressKind::move, centre_of(empty[static_cast<std::size_t>(3 * r) % empty.size()])},
     };
     std::vector<Press>& round = play.rounds.emplace_back();
     for (const auto& [kind, pixel] : presses) {

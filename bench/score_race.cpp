@@ -41,7 +41,10 @@ class NoLocks final : public FileCalls {
 
 // What process `player` (0 or 1) of round `round` records.
 ScoreRecord record_of(int round, int player) {
-  return ScoreRecord{to_record_name("R" + std::to_string(round) + "P" + std::to_string(player)),
+  return ScoreRecord{to_record_name(std::string("R")
+                                        .append(std::to_string(round))
+                                        .append("P")
+                                        .append(std::to_string(player))),
                      static_cast<std::int16_t>(round % 30000 + 1),
                      static_cast<std::int16_t>(player), static_cast<std::int16_t>(round % 60)};
 }
@@ -98,8 +101,9 @@ int main(int argc, char** argv) {
 
   std::string before;
   for (int k = 0; k < games; ++k)
-    before += encode_record(ScoreRecord{to_record_name("Old " + std::to_string(k)),
-                                        static_cast<std::int16_t>(k % 300 * 10), 1, 2});
+    before +=
+        encode_record(ScoreRecord{to_record_name(std::string("Old ").append(std::to_string(k))),
+                                  static_cast<std::int16_t>(k % 300 * 10), 1, 2});
   std::ofstream(score_file_name, std::ios::binary) << before;
 
   NoLocks no_locks;

@@ -38,12 +38,12 @@ void Load::board_after_load() {
   for (int n = 1; n <= 100; ++n) {
     const Shape& square = game.Shape1[n];
     const Shape& ball = game.Shape2[n];
-    const float column = (n - 1) % 10 + 1;
-    const float row = (n - 1) / 10 + 1;
+    const int column = (n - 1) % 10 + 1;
+    const int row = (n - 1) / 10 + 1;
     QVERIFY(square.Visible);
     QCOMPARE(square.BackColor, RGB(128, 128, 128));
-    QCOMPARE(square.Left, column * 495);
-    QCOMPARE(square.Top, row * 495);
+    QCOMPARE(square.Left, static_cast<float>(column * 495));
+    QCOMPARE(square.Top, static_cast<float>(row * 495));
     QVERIFY(!ball.Visible);
     QCOMPARE(ball.Left, square.Left);
     QCOMPARE(ball.Top, square.Top);

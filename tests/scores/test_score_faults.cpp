@@ -211,7 +211,9 @@ void ScoreFaults::a_file_that_becomes_unreadable_data() {
 
   // More records than one read brings in.
   std::vector<ScoreRecord> many;
-  for (int k = 0; k < 1100; ++k) many.push_back(score_record("P" + std::to_string(k), k));
+  many.reserve(1100);
+  for (int k = 0; k < 1100; ++k)
+    many.push_back(score_record(std::string("P").append(std::to_string(k)), k));
   QTest::newRow("reads fail") << three << Faults{.read_error = EIO} << 0;
   QTest::newRow("reads fail after the first")
       << many << Faults{.read_error = EIO, .good_reads = 1} << 1024;
@@ -279,7 +281,9 @@ void ScoreFaults::end_game_on_a_full_disk_claims_nothing() {
 void ScoreFaults::the_end_from_the_size_is_where_reading_stops_data() {
   QTest::addColumn<QByteArray>("before");
   std::vector<ScoreRecord> blocks;  // more than the 1,024 records of one read
-  for (int k = 0; k < 2048; ++k) blocks.push_back(score_record("P" + std::to_string(k), k));
+  blocks.reserve(2048);
+  for (int k = 0; k < 2048; ++k)
+    blocks.push_back(score_record(std::string("P").append(std::to_string(k)), k));
   QTest::newRow("missing file") << QByteArray();
   QTest::newRow("empty file") << QByteArray("");
   QTest::newRow("a fragment alone") << QByteArray(25, 'x');

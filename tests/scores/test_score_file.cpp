@@ -73,7 +73,7 @@ void ScoreFile::append_writes_after_the_last_whole_record() {
 
 void ScoreFile::append_still_appends_past_32765_records() {
   // More records than a 16-bit record number counts; built in one write.
-  constexpr int records = 32766;
+  constexpr qsizetype records = 32766;
   QByteArray file;
   file.reserve(records * record_size);
   for (int k = 0; k < records; ++k) file += bytes_of(score_record("P", k % 500 + 1));
@@ -271,7 +271,7 @@ void ScoreFile::a_sparse_file_of_1_gib_costs_one_limit() {
   QFile file(score_file_name);
   QVERIFY(file.open(QIODevice::ReadOnly));
   QVERIFY(file.seek(end - record_size));
-  QCOMPARE(file.read(2 * record_size), QByteArray(record_size, '\0') + bytes_of(added));
+  QCOMPARE(file.read(qint64{2} * record_size), QByteArray(record_size, '\0') + bytes_of(added));
 
   std::vector<ScoreRecord> table;
   const ScoreReading reading = read_scores(table);
@@ -303,7 +303,8 @@ void ScoreFile::a_reading_takes_at_most_its_limit() {
   constexpr int limit = 3;
   const ScopedScoreFileLimits small({.records_read = limit});
   std::vector<ScoreRecord> file;
-  for (int k = 1; k <= records; ++k) file.push_back(score_record("P" + std::to_string(k), k));
+  for (int k = 1; k <= records; ++k)
+    file.push_back(score_record(std::string("P").append(std::to_string(k)), k));
   write_score_file(bytes_of(file) + QByteArray(fragment, 'x'));
 
   std::vector<ScoreRecord> table;

@@ -94,7 +94,7 @@ void ScoreOrder::lists_best_first() {
 void ScoreOrder::lists_all_28_of_a_full_table() {
   std::vector<ScoreRecord> records;
   for (int k = 1; k <= 28; ++k) {
-    records.push_back({to_record_name("P" + std::to_string(k)),
+    records.push_back({to_record_name(std::string("P").append(std::to_string(k))),
                        static_cast<std::int16_t>(k % 5 * 10 + 10), 0, 0});
   }
   std::vector<ScoreRecord> table = table_of(records);
@@ -120,8 +120,9 @@ void ScoreOrder::matches_the_exchange_on_random_files() {
     for (std::size_t k = 0; k < size; ++k) {
       int score = pick(generator) * 10;
       if (iteration % 7 == 0 && k % 13 == 0) score = k % 2 == 0 ? -32768 : 32767;
-      records[k] = {to_record_name("#" + std::to_string(k)), static_cast<std::int16_t>(score),
-                    static_cast<std::int16_t>(k / 60), static_cast<std::int16_t>(k % 60)};
+      records[k] = {to_record_name(std::string("#").append(std::to_string(k))),
+                    static_cast<std::int16_t>(score), static_cast<std::int16_t>(k / 60),
+                    static_cast<std::int16_t>(k % 60)};
     }
     const std::size_t count = size + 2;
     std::vector<ScoreRecord> sorted = table_of(records);
@@ -129,7 +130,8 @@ void ScoreOrder::matches_the_exchange_on_random_files() {
     sort_scores(sorted, count);
     exchange_sort(reference, count);
     const bool same =
-        std::equal(sorted.begin() + 1, sorted.begin() + 1 + count, reference.begin() + 1);
+        std::equal(sorted.begin() + 1, sorted.begin() + 1 + static_cast<std::ptrdiff_t>(count),
+                   reference.begin() + 1);
     if (!same) QFAIL(qPrintable(QString("file %1 of %2 records").arg(iteration).arg(size)));
   }
 }

@@ -71,7 +71,9 @@ class PaintLog final : public QObject {
 // The pixels of cell n's square on the board: 33 pixels a side from
 // (column * 33, row * 33).
 QRect square_of(int cell) {
-  return QRect(pixel_at(((cell - 1) % 10 + 1) * 495.f, ((cell - 1) / 10 + 1) * 495.f),
+  const int column = (cell - 1) % 10 + 1;
+  const int row = (cell - 1) / 10 + 1;
+  return QRect(pixel_at(static_cast<float>(column * 495), static_cast<float>(row * 495)),
                QSize(33, 33));
 }
 

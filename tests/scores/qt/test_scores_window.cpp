@@ -38,7 +38,8 @@ std::vector<ScoreRecord> records_of(const QStringList& lines) {
 std::vector<ScoreRecord> games(int count) {
   std::vector<ScoreRecord> records;
   for (int k = 1; k <= count; ++k)
-    records.push_back(score_record("P" + std::to_string(k), k % 17 * 10 + 10, k / 60, k % 60));
+    records.push_back(
+        score_record(std::string("P").append(std::to_string(k)), k % 17 * 10 + 10, k / 60, k % 60));
   return records;
 }
 
@@ -277,7 +278,7 @@ void ScoresWindowTest::tells_when_the_rest_was_not_listed() {
   // The best games come last in the file, after the four that are read.
   write_score_file(
       bytes_of(records_of({"A|10|0|1", "B|30|0|2", "C|20|0|3", "D|40|0|4", "E|90|0|5", "F|80|0|6"}))
-          .left(records * record_size));
+          .left(static_cast<qsizetype>(records) * record_size));
   ScoresFixture scores;
   const std::string box = "MsgBox|Only the first 4 games in \"score.dat\" are listed.|64|Scores";
   QCOMPARE(scores.game.dialogs.shown,

@@ -309,7 +309,7 @@ QString Soak::check(Expect expect, const Snapshot& before) {
 
   switch (expect) {
     case Expect::press: {
-      const QString problem = check_press(before);
+      QString problem = check_press(before);
       if (!problem.isEmpty()) return problem;
       break;
     }
@@ -326,7 +326,7 @@ QString Soak::check(Expect expect, const Snapshot& before) {
     case Expect::end_game:
       if (after.score != 0 || after.balls != BallCodes{} || after.clock_running)
         return QString("End Game left score %1 and balls on the board").arg(after.score);
-      if (const QString problem = check_score_file(); !problem.isEmpty()) return problem;
+      if (QString problem = check_score_file(); !problem.isEmpty()) return problem;
       break;
     case Expect::level: {
       const Setting chosen(static_cast<std::int16_t>(chosen_level_));
