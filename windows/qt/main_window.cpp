@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "windows/qt/board_accessible.h"
 #include "windows/qt/units.h"
@@ -221,9 +222,16 @@ void Orbilan2Window::refresh() {
 }
 
 void Orbilan2Window::refresh_labels() {
-  Label1->setText(to_display(game_.Label1.Caption));
-  Label2->setText(to_display(game_.Label2.Caption));
-  fit_frame();
+  // Most presses change neither caption: the panel is then left as it is.
+  bool changed = false;
+  for (const auto& [label, caption] :
+       {std::pair{Label1, &game_.Label1.Caption}, std::pair{Label2, &game_.Label2.Caption}}) {
+    const QString text = to_display(*caption);
+    if (label->text() == text) continue;
+    label->setText(text);
+    changed = true;
+  }
+  if (changed) fit_frame();
 }
 
 void Orbilan2Window::fit_frame() {
