@@ -5,6 +5,8 @@
 
 #include "board/main_form.h"
 #include "board/null_front_end.h"
+#include "tests/support/board_play.h"
+#include "tests/support/core_game.h"
 #include "windows/levels_form.h"
 
 using namespace orbilan;
@@ -123,24 +125,17 @@ void LevelsFormTest::ok_closes_without_writing() {
 void LevelsFormTest::new_game_opens_levels_which_resets_the_settings() {
   // New Game asks for the Levels window first; made afresh, its load step
   // overwrites what the Options window stored.
-  Module1 settings;
-  ScriptedDialogs dialogs;
-  ScriptedRandom random;
-  RecordingOpener opener;
-  Orbilan2 game(settings, dialogs, random, opener);
-  game.Form_Load();
+  CoreGame core;
+  Orbilan2& game = core.game();
+  Module1& settings = core.settings;
+  RecordingOpener& opener = core.opener;
   settings.circles_on_turn = std::string("12");
   settings.circles_to_delete = std::string("5.5");
   levels form(settings, opener);
-  const auto balls = [&game] {
-    int count = 0;
-    for (int n = 1; n <= 100; ++n) count += game.Shape2[n].Visible ? 1 : 0;
-    return count;
-  };
   std::vector<int> balls_when_opened;
   opener.on_open = [&](Form opened) {
     if (opened != Form::levels) return;
-    balls_when_opened.push_back(balls());
+    balls_when_opened.push_back(ball_count(game));
     form.Form_Load();
   };
   game.Shape2[7].Visible = true;
@@ -151,7 +146,7 @@ void LevelsFormTest::new_game_opens_levels_which_resets_the_settings() {
       game.Command1_Click();
     QCOMPARE(settings.circles_on_turn, number(3));
     QCOMPARE(settings.circles_to_delete, number(3));
-    QCOMPARE(balls(), 5);
+    QCOMPARE(ball_count(game), 5);
     QVERIFY(game.Timer1.Enabled);
   }
   QCOMPARE(opener.opened, (std::vector<Form>{Form::levels, Form::levels}));

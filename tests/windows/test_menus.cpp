@@ -5,6 +5,7 @@
 
 #include "board/main_form.h"
 #include "board/null_front_end.h"
+#include "tests/support/core_game.h"
 #include "windows/about_form.h"
 #include "windows/how_to_play_form.h"
 
@@ -42,12 +43,10 @@ void MenusTest::commands_open_and_close_their_windows() {
   QFETCH(QString, command);
   QFETCH(std::vector<Form>, opened);
   QFETCH(std::vector<Form>, closed);
-  Module1 settings;
-  ScriptedDialogs dialogs;
-  ScriptedRandom random;
-  RecordingOpener opener;
-  Orbilan2 game(settings, dialogs, random, opener);
-  game.Form_Load();
+  CoreGame core;
+  Orbilan2& game = core.game();
+  const RecordingOpener& opener = core.opener;
+  const ScriptedDialogs& dialogs = core.dialogs;
   game.Shape2[50].Visible = true;
   game.score = 40;
   if (command == "Exit") game.Exit_Click();

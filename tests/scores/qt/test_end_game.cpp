@@ -243,13 +243,8 @@ void EndGame::reports_a_score_that_could_not_be_saved() {
 }
 
 void EndGame::asks_through_the_real_input_box() {
-  Module1 settings;
-  QtDialogs dialogs;
-  ScriptedRandom random;
-  QPointer<Orbilan2Window> window = new Orbilan2Window(settings, dialogs, random);
-  dialogs.set_parent(window);
-  window->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window));
+  RealBoxesFixture fixture;
+  QPointer<Orbilan2Window>& window = fixture.window;
 
   QString prompt, title, system_title, default_text;
   bool answered = false;
@@ -283,7 +278,6 @@ void EndGame::asks_through_the_real_input_box() {
   QVERIFY(!board_has_a_window);
   QCOMPARE(default_text, QString());
   QCOMPARE(score_file_bytes(), bytes_of(score_record("  Ann", 0)));
-  delete window;
 }
 
 // On a full disk End Game leaves a fragment; the Scores window it opens lists

@@ -292,13 +292,8 @@ void ScoresWindowTest::the_box_about_the_rest_is_plain_news() {
   // text as it stands; after OK the window opens with what was read.
   const ScopedScoreFileLimits two({.records_read = 2});
   write_score_file(bytes_of(records_of({"A|10|0|1", "B|30|0|2", "C|20|0|3"})));
-  Module1 settings;
-  QtDialogs dialogs;
-  ScriptedRandom random;
-  QPointer<Orbilan2Window> window = new Orbilan2Window(settings, dialogs, random);
-  dialogs.set_parent(window);
-  window->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window));
+  RealBoxesFixture fixture;
+  QPointer<Orbilan2Window>& window = fixture.window;
 
   QString title, text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -333,7 +328,6 @@ void ScoresWindowTest::the_box_about_the_rest_is_plain_news() {
   QVERIFY(scores);
   QVERIFY(QTest::qWaitForWindowExposed(scores));
   QCOMPARE(scores->findChild<QLabel*>("Label2")->text(), QString("Score\n\n30\n10\n"));
-  delete window;
 }
 
 QTEST_MAIN(ScoresWindowTest)

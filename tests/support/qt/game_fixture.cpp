@@ -20,6 +20,16 @@ GameFixture::~GameFixture() { delete window; }
 
 Orbilan2& GameFixture::game() { return window->game(); }
 
+RealBoxesFixture::RealBoxesFixture(std::vector<float> random_values)
+    : random(std::move(random_values)) {
+  window = new Orbilan2Window(settings, dialogs, random);
+  dialogs.set_parent(window);
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window)) qFatal("the main window was not shown");
+}
+
+RealBoxesFixture::~RealBoxesFixture() { delete window; }
+
 QPoint pixel_at(float x_twips, float y_twips) {
   return QPoint(to_pixels(x_twips), to_pixels(y_twips));
 }

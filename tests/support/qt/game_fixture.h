@@ -11,6 +11,7 @@
 #include "board/null_front_end.h"
 #include "board/settings.h"
 #include "tests/support/board_play.h"
+#include "windows/qt/dialogs.h"
 
 namespace orbilan {
 
@@ -28,6 +29,21 @@ struct GameFixture {
 
   Module1 settings;
   ScriptedDialogs dialogs;
+  ScriptedRandom random;
+  QPointer<Orbilan2Window> window;
+};
+
+// A main window shown on the offscreen screen with the game's real modal
+// boxes, for tests of what the boxes themselves show; random numbers are
+// scripted. The window destroys itself when closed.
+struct RealBoxesFixture {
+  explicit RealBoxesFixture(std::vector<float> random_values = {});
+  ~RealBoxesFixture();
+  RealBoxesFixture(const RealBoxesFixture&) = delete;
+  RealBoxesFixture& operator=(const RealBoxesFixture&) = delete;
+
+  Module1 settings;
+  QtDialogs dialogs;
   ScriptedRandom random;
   QPointer<Orbilan2Window> window;
 };

@@ -60,13 +60,8 @@ class QtDialogsTest : public QObject {
 // The turn's second new ball finds the board full: the box appears while the
 // clock still runs, and closing it with OK lets the move finish.
 void QtDialogsTest::game_over_box() {
-  Module1 settings;
-  QtDialogs dialogs;
-  ScriptedRandom random;
-  auto* window = new Orbilan2Window(settings, dialogs, random);
-  dialogs.set_parent(window);
-  window->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window));
+  RealBoxesFixture fixture;
+  Orbilan2Window* window = fixture.window;
   Orbilan2& game = window->game();
   set_board(game, QStringList(10, "xxxxxxxxxx"));
   game.Shape2[100].Visible = false;
@@ -109,7 +104,6 @@ void QtDialogsTest::game_over_box() {
   QVERIFY(!window->timer()->isActive());
   QCOMPARE(ball_count(game), 100);
   QVERIFY(QApplication::activeModalWidget() == nullptr);
-  delete window;
 }
 
 void QtDialogsTest::input_box_data() {

@@ -304,12 +304,8 @@ void KeyboardPlay::a_whole_game_with_keys_only() {
   for (const auto& [cell, colour] : std::vector<std::pair<int, int>>{
            {1, 1}, {2, 1}, {13, 1}, {50, 2}, {77, 3}, {60, 3}, {70, 4}, {80, 2}})
     values.insert(values.end(), {draw_for_cell(cell), draw_for_colour(colour)});
-  Module1 settings;
-  QtDialogs dialogs;
-  ScriptedRandom random(values);
-  QPointer<Orbilan2Window> window = new Orbilan2Window(settings, dialogs, random);
-  dialogs.set_parent(window);
-  window->show();
+  RealBoxesFixture fixture(values);
+  QPointer<Orbilan2Window>& window = fixture.window;
   QVERIFY(activate(window));
   QCOMPARE(QApplication::focusWidget(), window->Command1);
 
