@@ -6,6 +6,7 @@
 
 #include "board/main_form.h"
 #include "board/null_front_end.h"
+#include "tests/windows/options_table.h"
 #include "windows/game_options_form.h"
 
 using namespace orbilan;
@@ -87,24 +88,7 @@ void GameOptionsFormTest::load_shows_stored_texts_as_typed() {
 // The range test itself is the settings' (store_option); here, what the form
 // does around it: both boxes decided in turn, each rejected one shown again,
 // and the window closed in every case.
-void GameOptionsFormTest::ok_stores_each_box_that_passes_data() {
-  QTest::addColumn<QString>("first");
-  QTest::addColumn<QString>("second");
-  QTest::addColumn<bool>("first_passes");
-  QTest::addColumn<bool>("second_passes");
-  QTest::newRow("largest values") << "20"
-                                  << "6" << true << true;
-  QTest::newRow("fractions below the next whole") << "1.0"
-                                                  << "6.99" << true << true;
-  QTest::newRow("21 in the first") << "21"
-                                   << "4" << false << true;
-  QTest::newRow("2.99 in the second") << "5"
-                                      << "2.99" << true << false;
-  QTest::newRow("both wrong") << "21"
-                              << "2" << false << false;
-  QTest::newRow("letters in the first") << "abc"
-                                        << "5" << false << true;
-}
+void GameOptionsFormTest::ok_stores_each_box_that_passes_data() { options_ok_rows(); }
 
 void GameOptionsFormTest::ok_stores_each_box_that_passes() {
   QFETCH(QString, first);
