@@ -86,14 +86,13 @@ class ColumnLabel final : public QLabel {
  public:
   explicit ColumnLabel(QWidget* parent) : QLabel(parent) {}
 
-  // The label keeps the text; the column keeps where each line starts in it.
-  void set_lines(const std::string& caption, std::size_t lines) {
-    starts_.clear();
-    starts_.reserve(lines);
-    text_ = to_display(caption, &starts_);
+  // The label keeps the text; the column keeps where every 64th line starts
+  // in it, and finds the lines between as it paints them.
+  void set_lines(const std::string& caption) {
+    text_ = to_display(caption, &marks_);
     setText(text_);
   }
-  int line_count() const { return static_cast<int>(starts_.size()); }
+  int line_count() const { return static_cast<int>(marks_.lines); }
   QSize sizeHint() const override { return {width(), lines_height(font(), line_count())}; }
   QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -105,21 +104,26 @@ class ColumnLabel final : public QLabel {
     const int pitch = lines_height(font(), 2) - height;
     const int first = std::max(0, (event->rect().top() - area.top()) / pitch - 1);
     const int last = std::min(line_count() - 1, (event->rect().bottom() - area.top()) / pitch + 1);
+    if (first > last) return;  // below the last line
+    const QStringView text(text_);
+    qsizetype start = marks_.starts[static_cast<std::size_t>(first / marks_.every)];
+    for (int k = first - first % static_cast<int>(marks_.every); k < first; ++k)
+      start = text.indexOf(u'\n', start) + 1;
     for (int k = first; k <= last; ++k) {
       const QRect line(area.left(), area.top() + k * pitch, area.width(), height);
+      const qsizetype feed = text.indexOf(u'\n', start);
+      const qsizetype end = feed < 0 ? text.size() : feed;
       // The line's characters where they stand in the text, not copied.
-      const qsizetype start = starts_[static_cast<std::size_t>(k)];
-      const qsizetype end =
-          k + 1 < line_count() ? starts_[static_cast<std::size_t>(k) + 1] - 1 : text_.size();
       style()->drawItemText(&painter, line, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(),
                             QString::fromRawData(text_.constData() + start, end - start),
                             foregroundRole());
+      start = end + 1;
     }
   }
 
  private:
   QString text_;  // shared with the label's own copy
-  std::vector<qsizetype> starts_;
+  LineMarks marks_{64, {}, 0};
 };
 
 ScoresWindow::ScoresWindow(Orbilan2Window* main_window, Dialogs& dialogs)
@@ -168,10 +172,7 @@ ScoresWindow::ScoresWindow(Orbilan2Window* main_window, Dialogs& dialogs)
 void ScoresWindow::Command1_Click() { form_.Command1_Click(); }
 
 void ScoresWindow::refresh() {
-  // The header, its blank line, a line per game and the empty one after the
-  // last line break.
-  for (std::size_t k = 0; k < labels_.size(); ++k)
-    labels_[k]->set_lines(form_.columns[k].Caption, 3 + form_.listed);
+  for (std::size_t k = 0; k < labels_.size(); ++k) labels_[k]->set_lines(form_.columns[k].Caption);
   // The header, its blank line and a line per game; the line break after the
   // last game starts no line that shows.
   const double height = std::max<double>(

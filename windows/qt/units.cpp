@@ -58,13 +58,41 @@ QColor readable_on(const QColor& background, const QColor& text) {
   return contrast_ratio(background, black) >= contrast_ratio(background, white) ? black : white;
 }
 
-QString to_display(const std::string& caption, std::vector<qsizetype>* line_starts) {
+namespace {
+
+// Notes where line 0 starts and every `every`-th line after it.
+class LineMarker {
+ public:
+  explicit LineMarker(LineMarks* marks) : marks_(marks) { restart(); }
+  void restart() {
+    if (!marks_) return;
+    marks_->starts.assign(1, 0);
+    marks_->lines = 1;
+    left_ = marks_->every;
+  }
+  // A line starts at `at`.
+  void line_at(qsizetype at) {
+    if (!marks_) return;
+    ++marks_->lines;
+    if (--left_ != 0) return;
+    marks_->starts.push_back(at);
+    left_ = marks_->every;
+  }
+
+ private:
+  LineMarks* marks_;
+  qsizetype left_ = 0;
+};
+
+}  // namespace
+
+QString to_display(const std::string& caption, LineMarks* marks) {
   // From the caption's UTF-8 to the widget's UTF-16, in which each pair
   // becomes its line feed. The game's captions are mostly ASCII: then each
   // byte is its character, and the text is copied line by line, each line's
   // feed found by memchr and the carriage return after it left out. Any other
   // text goes through Qt's decoder and then a pass over the decoded text.
-  if (line_starts) line_starts->push_back(0);
+  LineMarker marker(marks);
   {
     QString text(static_cast<qsizetype>(caption.size()), Qt::Uninitialized);
     char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
@@ -82,13 +110,13 @@ QString to_display(const std::string& caption, std::vector<qsizetype>* line_star
       }
       if (!feed) break;
       if (at != end && *at == '\r') ++at;
-      if (line_starts) line_starts->push_back(out - begin);
+      marker.line_at(out - begin);
     }
     if (all < 0x80) {
       text.truncate(out - begin);
       return text;
     }
-    if (line_starts) line_starts->assign(1, 0);
+    marker.restart();
   }
 
   QString text = QString::fromStdString(caption);
@@ -98,7 +126,7 @@ QString to_display(const std::string& caption, std::vector<qsizetype>* line_star
     decoded[kept++] = decoded[k];
     if (decoded[k] != u'\n') continue;
     if (k + 1 < text.size() && decoded[k + 1] == u'\r') ++k;
-    if (line_starts) line_starts->push_back(kept);
+    marker.line_at(kept);
   }
   text.truncate(kept);
   return text;

@@ -81,6 +81,7 @@ class ScoresWindowTest : public QObject {
   void lists_games_best_first();
   void keeps_the_line_codes_in_the_captions();
   void shows_names_as_plain_text();
+  void paints_rows_where_a_plain_label_does_data();
   void paints_rows_where_a_plain_label_does();
   void fits_28_games_without_a_scroll_bar();
   void scrolls_a_long_file_as_one_sheet();
@@ -197,10 +198,23 @@ void ScoresWindowTest::shows_names_as_plain_text() {
     QCOMPARE(scores.label(column)->textFormat(), Qt::PlainText);
 }
 
+void ScoresWindowTest::paints_rows_where_a_plain_label_does_data() {
+  QTest::addColumn<int>("games");  // 0: three games, one with a name like markup
+  QTest::addColumn<int>("from_row");
+  QTest::newRow("three games") << 0 << 0;
+  QTest::newRow("200 games, whole") << 200 << 0;
+  // A paint that starts far down, two marked lines and some more on.
+  QTest::newRow("200 games, from row 150") << 200 << 150;
+}
+
 void ScoresWindowTest::paints_rows_where_a_plain_label_does() {
   // The columns paint only the rows in view; in view, each row must stand
   // where a plain label would put it, to the pixel.
-  write_score_file(bytes_of(records_of({"Ann|120|3|7", "<b>x</b>|50|1|5", "Cy|300|12|30"})));
+  QFETCH(int, games);
+  QFETCH(int, from_row);
+  write_score_file(bytes_of(games == 0
+                                ? records_of({"Ann|120|3|7", "<b>x</b>|50|1|5", "Cy|300|12|30"})
+                                : ::games(games)));
   ScoresFixture scores;
   for (const char* name : {"Label1", "Label2", "Label3"}) {
     QLabel* column = scores.label(name);
@@ -210,8 +224,10 @@ void ScoresWindowTest::paints_rows_where_a_plain_label_does() {
     plain.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     plain.setText(column->text());
     plain.resize(column->size());
-    QCOMPARE(column->grab().toImage().convertToFormat(QImage::Format_RGB32),
-             plain.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    const int top = from_row * column->fontMetrics().lineSpacing();
+    const QRect area(0, top, column->width(), std::min(column->height() - top, 400));
+    QCOMPARE(column->grab(area).toImage().convertToFormat(QImage::Format_RGB32),
+             plain.grab(area).toImage().convertToFormat(QImage::Format_RGB32));
   }
 }
 

@@ -42,12 +42,17 @@ void CaptionsOnScreenTest::pairs_become_line_breaks() {
   const QString expected = QString::fromStdString(text).replace("\n\r", "\n");
   QCOMPARE(to_display(text), expected);
 
-  std::vector<qsizetype> starts;
-  QCOMPARE(to_display(text, &starts), expected);
-  std::vector<qsizetype> expected_starts{0};
-  for (qsizetype k = 0; k < expected.size(); ++k)
-    if (expected[k] == u'\n') expected_starts.push_back(k + 1);
-  QCOMPARE(starts, expected_starts);
+  // Every line's start, and every second and third line's.
+  for (const qsizetype every : {1, 2, 3}) {
+    LineMarks marks{every, {}, 0};
+    QCOMPARE(to_display(text, &marks), expected);
+    QCOMPARE(marks.lines, expected.count(u'\n') + 1);
+    std::vector<qsizetype> expected_starts{0};
+    qsizetype line = 0;
+    for (qsizetype k = 0; k < expected.size(); ++k)
+      if (expected[k] == u'\n' && ++line % every == 0) expected_starts.push_back(k + 1);
+    QCOMPARE(marks.starts, expected_starts);
+  }
 }
 
 QTEST_GUILESS_MAIN(CaptionsOnScreenTest)
