@@ -115,7 +115,7 @@ void ScoreOrder::matches_the_exchange_on_random_files_data() {
   QTest::addColumn<int>("widest_spread");
   // Few distinct scores, so that most of them tie.
   QTest::newRow("short files") << 600 << 300 << 12;
-  // Ties of more than 256 entries, whose rings are rebuilt rather than kept.
+  // Ties of hundreds of entries, each turned many times over.
   QTest::newRow("large ties") << 12 << 1500 << 3;
 }
 

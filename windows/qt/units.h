@@ -8,8 +8,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "board/controls.h"
 
@@ -40,18 +39,8 @@ double contrast_ratio(const QColor& a, const QColor& b);
 // white, whichever reads better there.
 QColor readable_on(const QColor& background, const QColor& text);
 
-// Where lines of a shown text start: line 0 and every `every`-th line after
-// it, so that a text of many lines can be painted from any line on without an
-// entry for each.
-struct LineMarks {
-  qsizetype every = 1;
-  std::vector<qsizetype> starts;
-  qsizetype lines = 0;  // all of them
-};
-
 // A caption as a widget shows it: the game joins lines with a line feed and a
-// carriage return, and each such pair is one line break on screen. When
-// asked, also where its lines start.
-QString to_display(const std::string& caption, LineMarks* marks = nullptr);
+// carriage return, and each such pair is one line break on screen.
+QString to_display(std::string_view caption);
 
 }  // namespace orbilan

@@ -41,18 +41,6 @@ void CaptionsOnScreenTest::pairs_become_line_breaks() {
   // What the widget showed when the pairs were replaced in the decoded text.
   const QString expected = QString::fromStdString(text).replace("\n\r", "\n");
   QCOMPARE(to_display(text), expected);
-
-  // Every line's start, and every second and third line's.
-  for (const qsizetype every : {1, 2, 3}) {
-    LineMarks marks{every, {}, 0};
-    QCOMPARE(to_display(text, &marks), expected);
-    QCOMPARE(marks.lines, expected.count(u'\n') + 1);
-    std::vector<qsizetype> expected_starts{0};
-    qsizetype line = 0;
-    for (qsizetype k = 0; k < expected.size(); ++k)
-      if (expected[k] == u'\n' && ++line % every == 0) expected_starts.push_back(k + 1);
-    QCOMPARE(marks.starts, expected_starts);
-  }
 }
 
 QTEST_GUILESS_MAIN(CaptionsOnScreenTest)
