@@ -15,9 +15,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <vector>
 
+#include "bench/games_file.h"
 #include "board/null_front_end.h"
 #include "scores/qt/scores_window.h"
 #include "scores/score_file.h"
@@ -27,21 +27,6 @@ namespace orbilan {
 namespace {
 
 constexpr int long_file = 32765;
-
-// A file of so many games, most of them tied on a few hundred scores.
-void write_file(int games) {
-  std::mt19937 generator(32765);
-  std::uniform_int_distribution<int> points(0, 300);
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(games) * record_size);
-  for (int k = 0; k < games; ++k) {
-    const ScoreRecord record{to_record_name("Player " + std::to_string(k)),
-                             static_cast<std::int16_t>(points(generator) * 10),
-                             static_cast<std::int16_t>(k % 90), static_cast<std::int16_t>(k % 60)};
-    bytes += encode_record(record);
-  }
-  std::ofstream(score_file_name, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // The process's memory, in MiB: what it holds (resident) and what the
 // allocator has handed out.
@@ -57,7 +42,7 @@ double resident() { return status_field("VmRSS:"); }
 double allocated() { return mib(static_cast<double>(mallinfo2().uordblks)); }
 
 void BM_order(benchmark::State& state) {
-  write_file(long_file);
+  write_games_file(long_file);
   std::vector<ScoreRecord> table;
   const auto count = static_cast<std::size_t>(read_scores(table).count);
   std::vector<std::int16_t> scores(count);
@@ -66,7 +51,7 @@ void BM_order(benchmark::State& state) {
 }
 
 void BM_read_and_order(benchmark::State& state) {
-  write_file(long_file);
+  write_games_file(long_file);
   for (auto _ : state) {
     std::vector<ScoreRecord> table;
     const auto count = static_cast<std::size_t>(read_scores(table).count);
@@ -78,7 +63,7 @@ void BM_read_and_order(benchmark::State& state) {
 // What the player waits for from the Score command to the list on screen:
 // reading, ordering, the columns' texts, the layout and the first paint.
 void BM_open_scores_window(benchmark::State& state) {
-  write_file(static_cast<int>(state.range(0)));
+  write_games_file(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     ScriptedDialogs dialogs;
     ScoresWindow window(nullptr, dialogs);
@@ -93,14 +78,14 @@ void BM_open_scores_window(benchmark::State& state) {
 void BM_scores_window_memory(benchmark::State& state) {
   // Qt's own first-window costs (fonts, caches) are paid on a short list
   // first, so that the figures are the list's.
-  write_file(28);
+  write_games_file(28);
   {
     ScriptedDialogs dialogs;
     ScoresWindow warm_up(nullptr, dialogs);
     warm_up.show();
     if (!QTest::qWaitForWindowExposed(&warm_up)) state.SkipWithError("the window was not shown");
   }
-  write_file(static_cast<int>(state.range(0)));
+  write_games_file(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     state.counters["rss_before_MiB"] = resident();
     state.counters["heap_before_MiB"] = allocated();
@@ -138,7 +123,7 @@ void BM_append(benchmark::State& state) {
   const QString folder = QString("append-%1").arg(state.range(0));
   QDir().mkdir(folder);
   QDir::setCurrent(folder);
-  write_file(static_cast<int>(state.range(0)));
+  write_games_file(static_cast<int>(state.range(0)));
   const auto length = std::filesystem::file_size(score_file_name);
   const ScoreRecord record{to_record_name("Newcomer"), 1230, 4, 56};
   SizeUnknown size_unknown;

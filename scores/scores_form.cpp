@@ -46,8 +46,8 @@ bool is_plain(std::string_view name) {
   }
 }
 
-std::size_t shown_name_length(std::string_view name) {
-  if (is_plain(name)) return name.size();
+// The length of a name that is not plain, as the column shows it.
+std::size_t shown_length(std::string_view name) {
   std::size_t length = 0;
   for (const char byte : name) length += is_control(byte) ? 1 : utf8_length(byte);
   return length;
@@ -58,7 +58,7 @@ constexpr std::size_t decimal_room = 6;
 
 std::size_t decimal_length(int value) {
   std::size_t length = value < 0 ? 2 : 1;  // the sign and the last digit
-  for (unsigned rest = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  for (unsigned rest = value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
        rest >= 10; rest /= 10)
     ++length;
   return length;
@@ -69,8 +69,9 @@ class ColumnWriter {
  public:
   explicit ColumnWriter(std::string& text, std::size_t from) : at_(text.data() + from) {}
 
-  void shown_name(std::string_view name) {
-    if (is_plain(name)) {
+  // Plain names are shown byte for byte.
+  void shown_name(std::string_view name, bool plain) {
+    if (plain) {
       put(name);
       return;
     }
@@ -99,27 +100,28 @@ void Scores::Form_Load() {
   const auto record = [&records](std::size_t k) {
     return view_record(std::string_view(records).substr(k * record_size, record_size));
   };
-  // Entries 1..count: the records, then the entries without one (score 0).
+  // One pass in file order takes each entry's score and what its lines will
+  // take in each column, which does not depend on the order. Entries
+  // 1..count: the records, then the entries without one (score 0), which
+  // are never listed. Each column is then sized once, to its final length.
   std::vector<std::int16_t> scores(count, 0);
-  for (std::size_t k = 0; k < in_file; ++k) scores[k] = record(k).score;
-  const std::vector<std::size_t> order = exchange_order(scores);
-
-  // Each column is sized once, to its final length, and then takes its
-  // lines. The list reads from the last entry of the ordered table up,
-  // leaving out every entry of 0 points (those without a record among them).
+  std::vector<unsigned char> plain(in_file, 0);
   std::array<std::size_t, 3> length{};
   for (std::size_t k = 0; k < columns.size(); ++k) length[k] = columns[k].Caption.size();
-  // The lengths do not depend on the order: summed in file order.
   listed = 0;
   for (std::size_t k = 0; k < in_file; ++k) {
     const RecordView entry = record(k);
+    scores[k] = entry.score;
     if (entry.score == 0) continue;
     ++listed;
-    length[0] += shown_name_length(entry.name) + line_break.size();
+    plain[k] = is_plain(entry.name);
+    length[0] += (plain[k] ? entry.name.size() : shown_length(entry.name)) + line_break.size();
     length[1] += decimal_length(entry.score) + line_break.size();
     length[2] +=
         decimal_length(entry.minutes) + 1 + decimal_length(entry.seconds) + line_break.size();
   }
+  const std::vector<std::size_t> order = exchange_order(scores);
+
   std::array<std::size_t, 3> header{};
   for (std::size_t k = 0; k < columns.size(); ++k) {
     header[k] = columns[k].Caption.size();
@@ -128,14 +130,15 @@ void Scores::Form_Load() {
   ColumnWriter names(columns[0].Caption, header[0]);
   ColumnWriter points(columns[1].Caption, header[1]);
   ColumnWriter times(columns[2].Caption, header[2]);
-  // The records come in the list's order, scattered over the block: each is
-  // asked for from memory a few lines ahead.
+  // The list reads from the last entry of the ordered table up, leaving out
+  // every entry of 0 points. The records come in its order, scattered over
+  // the block: each is asked for from memory a few lines ahead.
   constexpr std::size_t ahead = 8;
   for (std::size_t p = count; p-- > 0;) {
     if (p >= ahead) __builtin_prefetch(records.data() + order[p - ahead] * record_size);
     if (scores[order[p]] == 0) continue;
     const RecordView entry = record(order[p]);
-    names.shown_name(entry.name);
+    names.shown_name(entry.name, plain[order[p]]);
     names.put(line_break);
     points.decimal(entry.score);
     points.put(line_break);

@@ -3,16 +3,11 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QLabel>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStyle>
 #include <algorithm>
-#include <string>
-#include <vector>
 
+#include "scores/qt/column_label.h"
 #include "scores/score_file.h"
 #include "windows/qt/units.h"
 #include "windows/qt/widgets.h"
@@ -36,21 +31,6 @@ constexpr double line_thickness = 15;
 // The header line, the blank line below it and 28 games: what the columns
 // hold without a scroll bar.
 constexpr int full_table_lines = 2 + 28;
-
-// The height that so many lines take in a label: the text layout's own
-// measure, which may exceed the font's line spacing times the lines. Every
-// line after the first adds the same height, so two lines tell them all.
-int lines_height(const QFont& font, int lines) {
-  const QFontMetrics metrics(font);
-  const auto layout_height = [&](const QString& text) {
-    return metrics
-        .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop,
-                      text)
-        .height();
-  };
-  const int first = layout_height(QStringLiteral("0"));
-  return first + (lines - 1) * (layout_height(QStringLiteral("0\n0")) - first);
-}
 
 // The columns share one fixed-pitch font, so that their rows line up and so
 // do the names' paddings: the largest size at which a full table fits the
@@ -77,50 +57,6 @@ QFont column_font() {
 }
 
 }  // namespace
-
-// A column's label. A long file makes a text of thousands of lines, which a
-// plain label lays out whole at every paint; this one paints only the lines
-// in view, each where the plain label puts it, one line height below the
-// last, so a long list opens and scrolls at once.
-class ColumnLabel final : public QLabel {
- public:
-  explicit ColumnLabel(QWidget* parent) : QLabel(parent) {}
-
-  // The label keeps the text; the column keeps where each line starts in it.
-  void set_lines(const std::string& caption, std::size_t lines) {
-    starts_.clear();
-    starts_.reserve(lines);
-    text_ = to_display(caption, &starts_);
-    setText(text_);
-  }
-  int line_count() const { return static_cast<int>(starts_.size()); }
-  QSize sizeHint() const override { return {width(), lines_height(font(), line_count())}; }
-  QSize minimumSizeHint() const override { return sizeHint(); }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QPainter painter(this);
-    const QRect area = contentsRect();
-    const int height = lines_height(font(), 1);
-    const int pitch = lines_height(font(), 2) - height;
-    const int first = std::max(0, (event->rect().top() - area.top()) / pitch - 1);
-    const int last = std::min(line_count() - 1, (event->rect().bottom() - area.top()) / pitch + 1);
-    for (int k = first; k <= last; ++k) {
-      const QRect line(area.left(), area.top() + k * pitch, area.width(), height);
-      // The line's characters where they stand in the text, not copied.
-      const qsizetype start = starts_[static_cast<std::size_t>(k)];
-      const qsizetype end =
-          k + 1 < line_count() ? starts_[static_cast<std::size_t>(k) + 1] - 1 : text_.size();
-      style()->drawItemText(&painter, line, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(),
-                            QString::fromRawData(text_.constData() + start, end - start),
-                            foregroundRole());
-    }
-  }
-
- private:
-  QString text_;  // shared with the label's own copy
-  std::vector<qsizetype> starts_;
-};
 
 ScoresWindow::ScoresWindow(Orbilan2Window* main_window, Dialogs& dialogs)
     : opener_(*this, Form::Scores, main_window), form_(opener_, dialogs) {
@@ -171,7 +107,7 @@ void ScoresWindow::refresh() {
   // The header, its blank line, a line per game and the empty one after the
   // last line break.
   for (std::size_t k = 0; k < labels_.size(); ++k)
-    labels_[k]->set_lines(form_.columns[k].Caption, 3 + form_.listed);
+    labels_[k]->set_caption(form_.columns[k].Caption, 3 + static_cast<int>(form_.listed));
   // The header, its blank line and a line per game; the line break after the
   // last game starts no line that shows.
   const double height = std::max<double>(

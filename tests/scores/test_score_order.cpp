@@ -58,6 +58,7 @@ class ScoreOrder : public QObject {
   void lists_best_first_data();
   void lists_best_first();
   void lists_all_28_of_a_full_table();
+  void matches_the_exchange_on_random_files_data();
   void matches_the_exchange_on_random_files();
 };
 
@@ -108,13 +109,27 @@ void ScoreOrder::lists_all_28_of_a_full_table() {
   QCOMPARE(listed_names(table, 30), listed_names(reference, 30));
 }
 
+void ScoreOrder::matches_the_exchange_on_random_files_data() {
+  QTest::addColumn<int>("files");
+  QTest::addColumn<int>("largest");
+  QTest::addColumn<int>("widest_spread");
+  // Few distinct scores, so that most of them tie.
+  QTest::newRow("short files") << 600 << 300 << 12;
+  // Ties of hundreds of entries, each turned many times over.
+  QTest::newRow("large ties") << 12 << 1500 << 3;
+}
+
 void ScoreOrder::matches_the_exchange_on_random_files() {
+  QFETCH(int, files);
+  QFETCH(int, largest);
+  QFETCH(int, widest_spread);
   std::mt19937 generator(20011223);
-  for (int iteration = 0; iteration < 600; ++iteration) {
-    const auto size = std::uniform_int_distribution<std::size_t>(0, 300)(generator);
-    // Few distinct scores, so that most of them tie; zero and negative ones
-    // among them, now and then the far ends of the 16-bit range.
-    const int spread = std::uniform_int_distribution<int>(1, 12)(generator);
+  for (int iteration = 0; iteration < files; ++iteration) {
+    const auto size =
+        std::uniform_int_distribution<std::size_t>(0, static_cast<std::size_t>(largest))(generator);
+    // Zero and negative scores among them, now and then the far ends of the
+    // 16-bit range.
+    const int spread = std::uniform_int_distribution<int>(1, widest_spread)(generator);
     std::uniform_int_distribution<int> pick(-spread / 3, spread);
     std::vector<ScoreRecord> records(size);
     for (std::size_t k = 0; k < size; ++k) {

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -74,9 +75,12 @@ void measure_window(QWidget* window) {
     if (!widget->isVisible()) continue;
     const QString control = widget->objectName();
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-      if (!label->text().isEmpty())
-        measure(image, in_window(window, label, label->contentsRect()), name, control,
-                label->text());
+      // The Scores columns paint their text without holding it; a screen
+      // reader is told it.
+      QAccessibleInterface* view = QAccessible::queryAccessibleInterface(label);
+      const QString text = view ? view->text(QAccessible::Name) : label->text();
+      if (!text.isEmpty())
+        measure(image, in_window(window, label, label->contentsRect()), name, control, text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       // The middle of the button, where its caption lies, not its bevel.
       const QRect inside = button->rect().adjusted(3, 3, -3, -3);

@@ -58,17 +58,15 @@ QColor readable_on(const QColor& background, const QColor& text) {
   return contrast_ratio(background, black) >= contrast_ratio(background, white) ? black : white;
 }
 
-QString to_display(const std::string& caption, std::vector<qsizetype>* line_starts) {
+QString to_display(std::string_view caption) {
   // From the caption's UTF-8 to the widget's UTF-16, in which each pair
   // becomes its line feed. The game's captions are mostly ASCII: then each
   // byte is its character, and the text is copied line by line, each line's
   // feed found by memchr and the carriage return after it left out. Any other
   // text goes through Qt's decoder and then a pass over the decoded text.
-  if (line_starts) line_starts->push_back(0);
   {
     QString text(static_cast<qsizetype>(caption.size()), Qt::Uninitialized);
-    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
-    char16_t* out = begin;
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
     const char* at = caption.data();
     const char* const end = at + caption.size();
     unsigned char all = 0;
@@ -82,23 +80,19 @@ QString to_display(const std::string& caption, std::vector<qsizetype>* line_star
       }
       if (!feed) break;
       if (at != end && *at == '\r') ++at;
-      if (line_starts) line_starts->push_back(out - begin);
     }
     if (all < 0x80) {
-      text.truncate(out - begin);
+      text.truncate(out - reinterpret_cast<char16_t*>(text.data()));
       return text;
     }
-    if (line_starts) line_starts->assign(1, 0);
   }
 
-  QString text = QString::fromStdString(caption);
+  QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
   QChar* const decoded = text.data();
   qsizetype kept = 0;
   for (qsizetype k = 0; k < text.size(); ++k) {
     decoded[kept++] = decoded[k];
-    if (decoded[k] != u'\n') continue;
-    if (k + 1 < text.size() && decoded[k + 1] == u'\r') ++k;
-    if (line_starts) line_starts->push_back(kept);
+    if (decoded[k] == u'\n' && k + 1 < text.size() && decoded[k + 1] == u'\r') ++k;
   }
   text.truncate(kept);
   return text;

@@ -8,8 +8,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "board/controls.h"
 
@@ -41,8 +40,7 @@ double contrast_ratio(const QColor& a, const QColor& b);
 QColor readable_on(const QColor& background, const QColor& text);
 
 // A caption as a widget shows it: the game joins lines with a line feed and a
-// carriage return, and each such pair is one line break on screen. When
-// asked, also where each line of the result starts.
-QString to_display(const std::string& caption, std::vector<qsizetype>* line_starts = nullptr);
+// carriage return, and each such pair is one line break on screen.
+QString to_display(std::string_view caption);
 
 }  // namespace orbilan

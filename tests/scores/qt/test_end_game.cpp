@@ -132,7 +132,8 @@ void EndGame::records_score_and_time_when_the_box_closes() {
   end_game(fixture);
   QCOMPARE(score_file_bytes(), bytes_of(score_record("Ann", 130, 3, 7)));
   // The Scores window, opened afresh, lists it.
-  QCOMPARE(scores_window(fixture)->findChild<QLabel*>("Label2")->text(), QString("Score\n\n130\n"));
+  QCOMPARE(accessible_name(scores_window(fixture)->findChild<QLabel*>("Label2")),
+           QString("Score\n\n130\n"));
 }
 
 void EndGame::counts_a_tick_while_the_box_is_open() {
@@ -192,7 +193,8 @@ void EndGame::records_0_points_before_any_game() {
   QCOMPARE(score_file_bytes(), bytes_of({score_record("Ann", 0), score_record("Bob", 0)}));
   verify_game_ended(fixture);
   // Never listed.
-  QCOMPARE(scores_window(fixture)->findChild<QLabel*>("Label1")->text(), QString("Name\n\n"));
+  QCOMPARE(accessible_name(scores_window(fixture)->findChild<QLabel*>("Label1")),
+           QString("Name\n\n"));
 }
 
 void EndGame::moves_an_open_scores_window_without_rebuilding_it() {
@@ -202,7 +204,7 @@ void EndGame::moves_an_open_scores_window_without_rebuilding_it() {
   QPointer<ScoresWindow> scores = scores_window(fixture);
   QVERIFY(QTest::qWaitForWindowExposed(scores));
   const std::array<Label, 3> before = scores->captions();
-  const QString shown = scores->findChild<QLabel*>("Label1")->text();
+  const QString shown = accessible_name(scores->findChild<QLabel*>("Label1"));
   scores->move(scores->pos() + QPoint(150, 90));
   fixture.window->activateWindow();
   QTRY_COMPARE(QApplication::activeWindow(), fixture.window.data());
@@ -218,7 +220,7 @@ void EndGame::moves_an_open_scores_window_without_rebuilding_it() {
   QTRY_COMPARE(QApplication::activeWindow(), scores.data());
   QCOMPARE(scores->captions()[0].Caption, before[0].Caption);
   QCOMPARE(scores->captions()[1].Caption, before[1].Caption);
-  QCOMPARE(scores->findChild<QLabel*>("Label1")->text(), shown);
+  QCOMPARE(accessible_name(scores->findChild<QLabel*>("Label1")), shown);
   verify_game_ended(fixture);
 }
 
@@ -239,7 +241,8 @@ void EndGame::reports_a_score_that_could_not_be_saved() {
   QCOMPARE(QFileInfo(score_file_name).isDir(), obstacle == "folder");
   QVERIFY(!QFileInfo(score_file_name).isFile());
   verify_game_ended(fixture);
-  QCOMPARE(scores_window(fixture)->findChild<QLabel*>("Label2")->text(), QString("Score\n\n"));
+  QCOMPARE(accessible_name(scores_window(fixture)->findChild<QLabel*>("Label2")),
+           QString("Score\n\n"));
 }
 
 void EndGame::asks_through_the_real_input_box() {
@@ -294,7 +297,7 @@ void EndGame::end_game_on_a_full_disk_claims_nothing() {
     end_game(fixture);
   }
   QCOMPARE(fixture.dialogs.shown, (std::vector<std::string>{name_box, error_box}));
-  const QString names = scores_window(fixture)->findChild<QLabel*>("Label1")->text();
+  const QString names = accessible_name(scores_window(fixture)->findChild<QLabel*>("Label1"));
   QVERIFY2(names.contains("Ann") && !names.contains("Dee"), qPrintable(names));
 }
 

@@ -8,6 +8,7 @@
 
 #include "scores/qt/scores_window.h"
 #include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/secondary_windows.h"
 #include "tests/support/score_files.h"
 #include "windows/qt/main_window.h"
 
@@ -67,9 +68,9 @@ void ScoresListTextTest::columns_read_as_they_always_have() {
       "Cy                  \n");
   const QString points = "Score\n\n32767\n120\n120\n120\n50\n10\n10\n-5\n-32768\n";
   const QString times = "Time\n\n32767:59\n3:7\n0:59\n100:0\n12:30\n0:0\n0:1\n-1:-1\n0:0\n";
-  QCOMPARE(window->findChild<QLabel*>("Label1")->text(), names);
-  QCOMPARE(window->findChild<QLabel*>("Label2")->text(), points);
-  QCOMPARE(window->findChild<QLabel*>("Label3")->text(), times);
+  QCOMPARE(accessible_name(window->findChild<QLabel*>("Label1")), names);
+  QCOMPARE(accessible_name(window->findChild<QLabel*>("Label2")), points);
+  QCOMPARE(accessible_name(window->findChild<QLabel*>("Label3")), times);
   // The captions keep the game's line feed and carriage return pairs.
   const std::array<Label, 3>& captions = window->captions();
   QCOMPARE(QString::fromStdString(captions[0].Caption), QString(names).replace("\n", "\n\r"));

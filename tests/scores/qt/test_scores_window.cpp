@@ -12,6 +12,7 @@
 
 #include "scores/qt/scores_window.h"
 #include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/secondary_windows.h"
 #include "tests/support/score_files.h"
 #include "windows/qt/dialogs.h"
 #include "windows/qt/main_window.h"
@@ -55,7 +56,7 @@ struct ScoresFixture {
 
   QLabel* label(const char* name) const { return window->findChild<QLabel*>(name); }
   QString column(int k) const {
-    return label(k == 1 ? "Label1" : k == 2 ? "Label2" : "Label3")->text();
+    return accessible_name(label(k == 1 ? "Label1" : k == 2 ? "Label2" : "Label3"));
   }
   QScrollBar* scroll_bar() const {
     return window->findChild<QScrollArea*>("columns")->verticalScrollBar();
@@ -81,6 +82,7 @@ class ScoresWindowTest : public QObject {
   void lists_games_best_first();
   void keeps_the_line_codes_in_the_captions();
   void shows_names_as_plain_text();
+  void paints_rows_where_a_plain_label_does_data();
   void paints_rows_where_a_plain_label_does();
   void fits_28_games_without_a_scroll_bar();
   void scrolls_a_long_file_as_one_sheet();
@@ -192,15 +194,29 @@ void ScoresWindowTest::shows_names_as_plain_text() {
   ScoresFixture scores;
   QLabel* names = scores.label("Label1");
   QCOMPARE(names->textFormat(), Qt::PlainText);
-  QCOMPARE(names->text(), "Name\n\n" + padded("<b>x</b>") + "\n" + padded("<img src=a>") + "\n");
+  QCOMPARE(accessible_name(names),
+           "Name\n\n" + padded("<b>x</b>") + "\n" + padded("<img src=a>") + "\n");
   for (const char* column : {"Label2", "Label3"})
     QCOMPARE(scores.label(column)->textFormat(), Qt::PlainText);
+}
+
+void ScoresWindowTest::paints_rows_where_a_plain_label_does_data() {
+  QTest::addColumn<int>("games");  // 0: three games, one with a name like markup
+  QTest::addColumn<int>("from_row");
+  QTest::newRow("three games") << 0 << 0;
+  QTest::newRow("200 games, whole") << 200 << 0;
+  // A paint that starts far down, two marked lines and some more on.
+  QTest::newRow("200 games, from row 150") << 200 << 150;
 }
 
 void ScoresWindowTest::paints_rows_where_a_plain_label_does() {
   // The columns paint only the rows in view; in view, each row must stand
   // where a plain label would put it, to the pixel.
-  write_score_file(bytes_of(records_of({"Ann|120|3|7", "<b>x</b>|50|1|5", "Cy|300|12|30"})));
+  QFETCH(int, games);
+  QFETCH(int, from_row);
+  write_score_file(bytes_of(games == 0
+                                ? records_of({"Ann|120|3|7", "<b>x</b>|50|1|5", "Cy|300|12|30"})
+                                : ::games(games)));
   ScoresFixture scores;
   for (const char* name : {"Label1", "Label2", "Label3"}) {
     QLabel* column = scores.label(name);
@@ -208,10 +224,12 @@ void ScoresWindowTest::paints_rows_where_a_plain_label_does() {
     plain.setFont(column->font());
     plain.setTextFormat(Qt::PlainText);
     plain.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    plain.setText(column->text());
+    plain.setText(accessible_name(column));
     plain.resize(column->size());
-    QCOMPARE(column->grab().toImage().convertToFormat(QImage::Format_RGB32),
-             plain.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    const int top = from_row * column->fontMetrics().lineSpacing();
+    const QRect area(0, top, column->width(), std::min(column->height() - top, 400));
+    QCOMPARE(column->grab(area).toImage().convertToFormat(QImage::Format_RGB32),
+             plain.grab(area).toImage().convertToFormat(QImage::Format_RGB32));
   }
 }
 
@@ -223,7 +241,7 @@ void ScoresWindowTest::fits_28_games_without_a_scroll_bar() {
   QCOMPARE(scores.scroll_bar()->maximum(), 0);
   // All 28 rows are inside the column, the last one included.
   QLabel* names = scores.label("Label1");
-  QString shown = names->text();
+  QString shown = accessible_name(names);
   shown.chop(1);
   const int text_height =
       names->fontMetrics()
@@ -327,7 +345,7 @@ void ScoresWindowTest::the_box_about_the_rest_is_plain_news() {
   auto* scores = qobject_cast<ScoresWindow*>(window->forms().find(Form::Scores));
   QVERIFY(scores);
   QVERIFY(QTest::qWaitForWindowExposed(scores));
-  QCOMPARE(scores->findChild<QLabel*>("Label2")->text(), QString("Score\n\n30\n10\n"));
+  QCOMPARE(accessible_name(scores->findChild<QLabel*>("Label2")), QString("Score\n\n30\n10\n"));
 }
 
 QTEST_MAIN(ScoresWindowTest)

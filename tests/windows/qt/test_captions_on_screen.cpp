@@ -41,13 +41,6 @@ void CaptionsOnScreenTest::pairs_become_line_breaks() {
   // What the widget showed when the pairs were replaced in the decoded text.
   const QString expected = QString::fromStdString(text).replace("\n\r", "\n");
   QCOMPARE(to_display(text), expected);
-
-  std::vector<qsizetype> starts;
-  QCOMPARE(to_display(text, &starts), expected);
-  std::vector<qsizetype> expected_starts{0};
-  for (qsizetype k = 0; k < expected.size(); ++k)
-    if (expected[k] == u'\n') expected_starts.push_back(k + 1);
-  QCOMPARE(starts, expected_starts);
 }
 
 QTEST_GUILESS_MAIN(CaptionsOnScreenTest)

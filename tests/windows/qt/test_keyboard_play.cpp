@@ -360,7 +360,7 @@ void KeyboardPlay::a_whole_game_with_keys_only() {
   QVERIFY(recorded == minutes * 60 + seconds || recorded == minutes * 60 + seconds + 1);
   auto* scores = qobject_cast<ScoresWindow*>(window->forms().find(Form::Scores));
   QVERIFY(scores);
-  QVERIFY(scores->findChild<QLabel*>("Label1")->text().contains("Ann"));
+  QVERIFY(accessible_name(scores->findChild<QLabel*>("Label1")).contains("Ann"));
   QCOMPARE(ball_count(window->game()), 0);
   delete window;
 }
