@@ -2,7 +2,9 @@
 
 #include <xcb/xcb.h>
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 #include <cmath>
 #include <cstdlib>
@@ -20,14 +22,17 @@ namespace orbilan {
 
 namespace {
 
-// Where a window's outer corner is on the screen. Qt keeps the position the
-// window system last told it of. On X a window manager may move a window
-// without saying so (weston's, for XWayland, puts the main window where it
-// likes and never tells), so there the X server is asked where the window's
-// client area lies, and the frame's margins are taken off.
-QPoint outer_corner(const QWidget& window) {
+bool on_x() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// Where a window's outer corner is on the screen, as far as the window
+// system tells. Qt keeps the position the window system last told it of. On
+// X a window manager may move a window without saying so (weston's, for
+// XWayland, puts the main window where it likes and never tells), so there
+// the X server is asked where the window's client area lies, and the frame's
+// margins are taken off.
+QPoint reported_corner(const QWidget& window) {
   const QPoint known = window.frameGeometry().topLeft();
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return known;
+  if (!on_x()) return known;
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
   const QWindow* handle = window.windowHandle();
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
@@ -49,10 +54,84 @@ QPoint outer_corner(const QWidget& window) {
                 static_cast<int>(std::lround(place->dst_y / ratio)) - frame.top());
 }
 
+Corner corner_of(QPoint point) { return {point.x(), point.y()}; }
+
+// Placed windows go this far right of and below the main window's corner.
+int placing_distance() { return to_pixels(1000); }
+
 }  // namespace
 
+PlacementWatch::PlacementWatch(QWidget& main_window) : main_window_(main_window) {
+  // A window manager may take a while to place a new window: weston's puts
+  // it at the screen's corner and moves it when the window is first drawn.
+  constexpr int look_interval_ms = 50;
+  looks_.setInterval(look_interval_ms);
+  connect(&looks_, &QTimer::timeout, this, &PlacementWatch::look);
+}
+
+QPoint PlacementWatch::outer_corner(const QWidget& window) const {
+  return reported_corner(window) - QPoint(learning_.frame.x, learning_.frame.y);
+}
+
+void PlacementWatch::placed(QWidget& window, QPoint spot) {
+  // Only X lets the game place windows; one window is watched at a time.
+  if (on_x() && worth_watching(learning_) && !window_) watch(window, spot);
+}
+
+void PlacementWatch::watch(QWidget& window, QPoint spot) {
+  // The looks start when the window is mapped, not before: until then it is
+  // where it was asked for, whatever the manager will do with it.
+  looks_.stop();
+  window_ = &window;
+  asked_ = spot;
+  window.winId();
+  window.windowHandle()->installEventFilter(this);
+}
+
+bool PlacementWatch::eventFilter(QObject* watched, QEvent* event) {
+  auto* handle = qobject_cast<QWindow*>(watched);
+  if (event->type() == QEvent::Expose && handle && handle->isExposed()) {
+    // Mapped: the window manager has it. Two seconds of looks at most.
+    handle->removeEventFilter(this);
+    constexpr int most_looks = 40;
+    looks_left_ = most_looks;
+    looks_.start();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void PlacementWatch::look() {
+  QWidget* window = window_;
+  if (!window || !window->isVisible()) {
+    looks_.stop();
+    window_ = nullptr;
+    return;
+  }
+  --looks_left_;
+  const int distance = placing_distance();
+  const PlacementCheck check = check_placement(
+      learning_, corner_of(asked_), corner_of(reported_corner(*window)),
+      corner_of(reported_corner(main_window_)), {distance, distance}, looks_left_ == 0);
+  learning_ = check.learning;
+  if (check.look_again) return;
+  looks_.stop();
+  window_ = nullptr;
+  if (!check.place_again) return;
+  // The window manager keeps a window where it put it, even hidden and
+  // shown again, so the window is made anew on the X server: a new window
+  // goes where it asks.
+  const QPoint spot(check.spot.x, check.spot.y);
+  window->hide();
+  window->windowHandle()->destroy();
+  window->move(spot);
+  watch(*window, spot);
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
 Forms::Forms(Orbilan2Window& main_window, Module1& settings, Dialogs& dialogs)
-    : main_window_(main_window), settings_(settings), dialogs_(dialogs) {}
+    : main_window_(main_window), settings_(settings), dialogs_(dialogs), placement_(main_window) {}
 
 QWidget* Forms::find(Form form) const {
   if (form == Form::Orbilan2) return &main_window_;
@@ -93,8 +172,12 @@ void Forms::open(Form form) {
   // All but Options open 1000 twips right of and below the main window's
   // outer corner, wherever that puts them on the screen.
   if (form != Form::Game_Options) {
-    const int offset = to_pixels(1000);
-    window->move(outer_corner(main_window_) + QPoint(offset, offset));
+    const int distance = placing_distance();
+    const QPoint spot = placement_.outer_corner(main_window_) + QPoint(distance, distance);
+    window->move(spot);
+    // A window already on the screen is only moved; a new one lands where
+    // the window manager puts it, which the watch checks.
+    if (!window->isVisible()) placement_.placed(*window, spot);
   }
   window->show();
   window->raise();

@@ -4,16 +4,50 @@
 // again at the next opening. Opening one that is open only moves it (if it is
 // placed) and brings it to the front.
 
+#include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 
 #include "board/front_end.h"
 #include "board/settings.h"
+#include "windows/frame_learning.h"
 
 namespace orbilan {
 
 class Orbilan2Window;
+
+// Watches a placed window come on the screen under X and, once, places it
+// again where the window manager's unannounced frame would have it land
+// (windows/frame_learning.h tells when). Keeps what it learned for the
+// windows placed later.
+class PlacementWatch final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit PlacementWatch(QWidget& main_window);
+
+  // Where a window's outer corner is on the screen, with the learned frame.
+  QPoint outer_corner(const QWidget& window) const;
+  // Called when `window`, not yet shown, was asked for at `spot`.
+  void placed(QWidget& window, QPoint spot);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void watch(QWidget& window, QPoint spot);
+  void look();
+
+  QWidget& main_window_;
+  FrameLearning learning_;
+  QPointer<QWidget> window_;
+  QPoint asked_;
+  QTimer looks_;
+  int looks_left_ = 0;
+};
 
 class Forms final : public WindowOpener {
  public:
@@ -31,6 +65,7 @@ class Forms final : public WindowOpener {
   Module1& settings_;
   Dialogs& dialogs_;
   std::array<QPointer<QWidget>, 5> open_;
+  PlacementWatch placement_;
 };
 
 // The opener a secondary window gives its form. That window may outlive the
