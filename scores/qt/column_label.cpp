@@ -70,6 +70,8 @@ ColumnLabel::ColumnLabel(QWidget* parent) : QLabel(parent) {
 void ColumnLabel::set_caption(const std::string& caption, int lines) {
   caption_ = &caption;
   lines_ = lines;
+  shown_.clear();
+  shown_made_ = false;
   marks_.assign(1, 0);
   updateGeometry();
   update();
@@ -79,7 +81,13 @@ void ColumnLabel::set_caption(const std::string& caption, int lines) {
   }
 }
 
-QString ColumnLabel::shown_text() const { return caption_ ? to_display(*caption_) : QString(); }
+QString ColumnLabel::shown_text() const {
+  if (!shown_made_ && caption_) {
+    shown_ = to_display(*caption_);
+    shown_made_ = true;
+  }
+  return shown_;
+}
 
 QSize ColumnLabel::sizeHint() const { return {width(), lines_height(font(), line_count())}; }
 QSize ColumnLabel::minimumSizeHint() const { return sizeHint(); }

@@ -24,7 +24,8 @@ class ColumnLabel final : public QLabel {
   // Shows a caption of so many lines. The form keeps the caption, and
   // outlives the label.
   void set_caption(const std::string& caption, int lines);
-  // The column's text as a plain label would hold it.
+  // The column's text as a plain label would hold it: made at the first
+  // asking, and kept, since the caption does not change while shown.
   QString shown_text() const;
   int line_count() const { return lines_; }
 
@@ -39,6 +40,8 @@ class ColumnLabel final : public QLabel {
   std::string_view line(int k);
 
   const std::string* caption_ = nullptr;
+  mutable QString shown_;
+  mutable bool shown_made_ = false;
   int lines_ = 0;
   // Where lines 0, 64, 128, ... start in the caption, as far down as
   // painting has needed them: found once, on the way down.
