@@ -101,6 +101,12 @@ ScoresWindow::ScoresWindow(Orbilan2Window* main_window, Dialogs& dialogs)
   refresh();
 }
 
+ScoresWindow::~ScoresWindow() {
+  // The columns paint from the form's captions, which go with the window's
+  // members, before its children would: the columns go first.
+  delete columns_;
+}
+
 void ScoresWindow::Command1_Click() { form_.Command1_Click(); }
 
 void ScoresWindow::refresh() {

@@ -25,10 +25,13 @@ class ScoresWindow final : public QWidget {
   // `main_window` may be null: a window made on its own. `dialogs` tells the
   // player when a file is too long to list whole.
   ScoresWindow(Orbilan2Window* main_window, Dialogs& dialogs);
+  ~ScoresWindow() override;
+  ScoresWindow(const ScoresWindow&) = delete;
+  ScoresWindow& operator=(const ScoresWindow&) = delete;
 
   // The three columns' captions as the load step built them: the header, then
   // one line per listed game, lines joined by a line feed and a carriage
-  // return. The labels show them through to_display.
+  // return. The columns paint from them.
   const std::array<Label, 3>& captions() const { return form_.columns; }
 
  private:
