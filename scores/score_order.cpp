@@ -98,10 +98,16 @@ std::vector<std::size_t> exchange_order(std::span<const std::int16_t> scores) {
   }
 
   // Each score's group among the distinct scores, through a table of every
-  // 16-bit value: linear, where sorting the scores would not be. The table
-  // first counts each value's entries, then holds its group.
-  const auto slot = [](std::int16_t score) { return static_cast<std::size_t>(score + 32768); };
-  std::vector<std::uint32_t> group_of(std::size_t{1} << 16, 0);
+  // value from the lowest score to the highest: linear, where sorting the
+  // scores would not be. The table first counts each value's entries, then
+  // holds its group.
+  if (n == 0) return {};
+  const auto [lowest, highest] = std::minmax_element(scores.begin(), scores.end());
+  const int offset = *lowest;
+  const auto slot = [offset](std::int16_t score) {
+    return static_cast<std::size_t>(score - offset);
+  };
+  std::vector<std::uint32_t> group_of(slot(*highest) + 1, 0);
   for (const std::int16_t score : scores) ++group_of[slot(score)];
   std::vector<Group> groups;
   std::size_t start = 0;
