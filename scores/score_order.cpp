@@ -18,102 +18,80 @@ namespace orbilan {
 // A group of s members turned r times is turned r mod s times, so each group
 // keeps a ring of its members with a head: joining inserts the newcomer just
 // before the head. The turns between two newcomers of a group are the entries
-// of lower score that arrived between them, counted over a tree of the
-// distinct scores. A small ring is kept in place as it grows; a large one is
-// rebuilt at the end from the insertion points alone, latest newcomer first,
-// each taking the free place of its rank.
+// of lower score that arrived between them, counted with a Fenwick tree over
+// the distinct scores. The rings are rebuilt at the end from the insertion
+// points alone, latest newcomer first, each taking the free place of its rank.
 
 namespace {
 
-// Where each member of a large group is rebuilt: "take the k-th free place"
-// over the 1-based places 1..2^m, all free at first. The power-of-two size
-// lets the search run without bound checks and without branches.
-class FreePlaces {
+// Counts over the 1-based positions 1..2^m, with prefix sums and "take the
+// k-th free place". The power-of-two size lets the search run without bound checks
+// and without branches, which matters: it runs once per entry.
+class Fenwick {
  public:
-  // At least `size` places, all free; keeps its memory.
-  void reset(std::size_t size) {
-    const std::size_t places = std::bit_ceil(std::max<std::size_t>(size, 1));
-    tree_.assign(places + 1, 0);
-    for (std::size_t place = 1; place <= places; ++place)
-      tree_[place] = static_cast<int>(place & (~place + 1));
+  // Holds at least `size` positions, all 0 or all 1; keeps its memory.
+  void reset(std::size_t size, bool ones) {
+    const std::size_t positions = std::bit_ceil(std::max<std::size_t>(size, 1));
+    tree_.assign(positions + 1, 0);
+    if (ones) {
+      for (std::size_t position = 1; position <= positions; ++position)
+        tree_[position] = static_cast<int>(position & (~position + 1));
+    }
+  }
+
+  void add(std::size_t position, int amount) {
+    for (; position < tree_.size(); position += position & (~position + 1))
+      tree_[position] += amount;
+  }
+  // The sum over positions 1..position.
+  int sum(std::size_t position) const {
+    int total = 0;
+    for (; position > 0; position -= position & (~position + 1)) total += tree_[position];
+    return total;
   }
   // Takes the k-th free place (1 <= k <= the free places) and returns it: the
   // search passes exactly the nodes that count that place, so it takes the
   // place out of each on its way down.
   std::size_t take(int k) {
-    std::size_t place = 0;
+    std::size_t position = 0;
     for (std::size_t step = tree_.size() - 1; step > 0; step /= 2) {
-      int& below = tree_[place + step];
+      int& below = tree_[position + step];
       // All ones when the place lies past this node: masks, since the
       // compiler turns a choice here into a branch that a coin toss decides.
       const auto past = std::size_t{0} - static_cast<std::size_t>(below < k);
-      place += step & past;
+      position += step & past;
       k -= below & static_cast<int>(past);
       below -= static_cast<int>(~past & 1);
     }
-    return place + 1;
+    return position + 1;
   }
 
  private:
   std::vector<int> tree_;
 };
 
-// The entries arrived so far, counted over a complete binary tree whose
-// leaves are the groups in ascending score. An arrival climbs from its leaf
-// and counts, at each level, the arrivals under the left sibling it passes:
-// together, those of lower score. The path is fixed by the group alone, so
-// the levels do not wait on each other.
-class Arrivals {
- public:
-  explicit Arrivals(std::size_t groups)
-      : levels_(std::bit_width(std::bit_ceil(std::max<std::size_t>(groups, 1))) - 1),
-        leaves_(std::size_t{1} << levels_),
-        counts_(2 * leaves_, 0) {}
-
-  // Counts one more entry of the group; returns the entries of lower score
-  // that arrived before it.
-  std::uint32_t arrive(std::size_t group) {
-    std::uint32_t lower = 0;
-    for (int level = 0; level < levels_; ++level) {
-      const std::size_t node = (leaves_ + group) >> level;
-      lower += counts_[node - 1] & (0U - static_cast<std::uint32_t>(node & 1));
-      ++counts_[node];
-    }
-    return lower;
-  }
-
- private:
-  int levels_;
-  std::size_t leaves_;
-  std::vector<std::uint32_t> counts_;
+// A newcomer of a group: the entry, and the ring place it was inserted at.
+struct Join {
+  std::size_t entry;
+  std::size_t insert_at;
 };
 
-// One group of equal scores. Its members lie in one flat array of all groups
-// from `start` on, groups in ascending score: so `start` also counts the
-// entries of lower score.
+// One group of equal scores. Its joins, in order, lie in one flat array of
+// all groups from `start` on, groups in ascending score: so `start` also
+// counts the entries of lower score.
 struct Group {
-  std::uint32_t start = 0;
-  std::uint32_t size = 0;
-  std::uint32_t joined = 0;
-  std::uint32_t head = 0;                // the ring place of the group's first member
-  std::uint32_t lower_at_last_join = 0;  // entries of lower score before the last newcomer
+  std::size_t start = 0;
+  std::size_t joined = 0;
+  std::size_t head = 0;                // the ring place of the group's first member
+  std::size_t lower_at_last_join = 0;  // entries of lower score before the last newcomer
 };
-
-// A ring of up to so many members is kept as it is, a newcomer shifting the
-// places from the head on: a shift of at most 2 KiB, cheaper than rebuilding
-// for the groups of a real file, even one of 100,000 games on some 300
-// scores. A larger one (a file of a few scores) records where each newcomer
-// went and is rebuilt at the end.
-constexpr std::uint32_t kept_ring = 512;
 
 }  // namespace
 
 std::vector<std::size_t> exchange_order(std::span<const std::int16_t> scores) {
   const std::size_t n = scores.size();
-  std::vector<std::size_t> order(n);
-  if (n == 0) return order;
-  std::vector<std::uint32_t> arrival(n);
-  std::iota(arrival.begin(), arrival.end(), std::uint32_t{0});
+  std::vector<std::size_t> arrival(n);
+  std::iota(arrival.begin(), arrival.end(), std::size_t{0});
   // Pass 1, literally.
   for (std::size_t j = 0; j < n; ++j) {
     if (scores[arrival[0]] < scores[arrival[j]]) std::swap(arrival[0], arrival[j]);
@@ -123,6 +101,7 @@ std::vector<std::size_t> exchange_order(std::span<const std::int16_t> scores) {
   // value from the lowest score to the highest: linear, where sorting the
   // scores would not be. The table first counts each value's entries, then
   // holds its group.
+  if (n == 0) return {};
   const auto [lowest, highest] = std::minmax_element(scores.begin(), scores.end());
   const int offset = *lowest;
   const auto slot = [offset](std::int16_t score) {
@@ -131,67 +110,45 @@ std::vector<std::size_t> exchange_order(std::span<const std::int16_t> scores) {
   std::vector<std::uint32_t> group_of(slot(*highest) + 1, 0);
   for (const std::int16_t score : scores) ++group_of[slot(score)];
   std::vector<Group> groups;
-  std::uint32_t start = 0;
-  bool rebuilt = false;
+  std::size_t start = 0;
   for (std::uint32_t& value : group_of) {
     if (value == 0) continue;
-    groups.push_back({start, value, 0, 0, 0});
-    rebuilt = rebuilt || value > kept_ring;
+    groups.push_back({start, 0, 0, 0});
     start += value;
     value = static_cast<std::uint32_t>(groups.size() - 1);
   }
 
-  // Kept rings hold their members in ring order; the others hold their
-  // newcomers in order, with the place each was inserted at.
-  std::vector<std::uint32_t> members(n);
-  std::vector<std::uint32_t> insert_at(rebuilt ? n : 0);
-  Arrivals arrived(groups.size());
-  for (const std::uint32_t entry : arrival) {
-    const std::uint32_t r = group_of[slot(scores[entry])];
-    const std::uint32_t lower = arrived.arrive(r);
+  std::vector<Join> joins(n);
+  Fenwick arrived;
+  arrived.reset(groups.size(), false);
+  for (const std::size_t entry : arrival) {
+    const std::size_t r = group_of[slot(scores[entry])];
+    const auto lower = static_cast<std::size_t>(arrived.sum(r));
     Group& group = groups[r];
-    if (group.joined != 0) {
-      std::uint32_t turns = lower - group.lower_at_last_join;
-      if (turns >= group.joined) turns %= group.joined;
-      group.head += turns;
-      if (group.head >= group.joined) group.head -= group.joined;
-    }
-    std::uint32_t* const ring = members.data() + group.start;
-    if (group.size <= kept_ring) {
-      std::copy_backward(ring + group.head, ring + group.joined, ring + group.joined + 1);
-      ring[group.head] = entry;
-    } else {
-      ring[group.joined] = entry;
-      insert_at[group.start + group.joined] = group.head;
-    }
+    if (group.joined != 0)
+      group.head = (group.head + lower - group.lower_at_last_join) % group.joined;
+    joins[group.start + group.joined] = {entry, group.head};
     ++group.joined;
     group.head = group.head + 1 == group.joined ? 0 : group.head + 1;
     group.lower_at_last_join = lower;
+    arrived.add(r + 1, 1);
   }
 
-  // Each ring is turned by the lower entries that came after its last
-  // newcomer and written out from its head. A rebuilt ring first takes its
-  // newcomers latest first, each the free place of its rank.
-  FreePlaces free;
-  std::vector<std::uint32_t> ring;
-  for (const Group& group : groups) {
-    const std::uint32_t head =
-        (group.head + (group.start - group.lower_at_last_join) % group.size) % group.size;
-    const std::uint32_t* placed = members.data() + group.start;
-    if (group.size > kept_ring) {
-      ring.resize(group.size);
-      free.reset(group.size);
-      for (std::uint32_t k = group.size; k-- > 0;) {
-        const std::size_t place = free.take(static_cast<int>(insert_at[group.start + k]) + 1);
-        ring[place - 1] = placed[k];
-      }
-      placed = ring.data();
+  // Each ring is rebuilt in its own stretch of the order, latest newcomer
+  // first, each taking the free place of its rank; then turned to its head.
+  std::vector<std::size_t> order(n);
+  Fenwick free;
+  for (Group& group : groups) {
+    // The turns given by the lower entries that came after the last newcomer.
+    group.head = (group.head + group.start - group.lower_at_last_join) % group.joined;
+    const auto ring = order.begin() + static_cast<std::ptrdiff_t>(group.start);
+    free.reset(group.joined, true);
+    for (std::size_t k = group.start + group.joined; k-- > group.start;) {
+      const std::size_t place = free.take(static_cast<int>(joins[k].insert_at) + 1);
+      ring[static_cast<std::ptrdiff_t>(place - 1)] = joins[k].entry;
     }
-    std::size_t* const out = order.data() + group.start;
-    for (std::uint32_t k = 0, at = head; k < group.size; ++k) {
-      out[k] = placed[at];
-      at = at + 1 == group.size ? 0 : at + 1;
-    }
+    std::rotate(ring, ring + static_cast<std::ptrdiff_t>(group.head),
+                ring + static_cast<std::ptrdiff_t>(group.joined));
   }
   return order;
 }

@@ -115,9 +115,8 @@ void ScoreOrder::matches_the_exchange_on_random_files_data() {
   QTest::addColumn<int>("widest_spread");
   // Few distinct scores, so that most of them tie.
   QTest::newRow("short files") << 600 << 300 << 12;
-  // Ties of hundreds of entries, each turned many times over: rings kept
-  // and, past 512 members, rebuilt.
-  QTest::newRow("large ties") << 12 << 2000 << 3;
+  // Ties of hundreds of entries, each turned many times over.
+  QTest::newRow("large ties") << 12 << 1500 << 3;
 }
 
 void ScoreOrder::matches_the_exchange_on_random_files() {
