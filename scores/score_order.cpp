@@ -90,6 +90,7 @@ struct Group {
 
 std::vector<std::size_t> exchange_order(std::span<const std::int16_t> scores) {
   const std::size_t n = scores.size();
+  if (n == 0) return {};
   std::vector<std::size_t> arrival(n);
   std::iota(arrival.begin(), arrival.end(), std::size_t{0});
   // Pass 1, literally.
@@ -101,7 +102,6 @@ std::vector<std::size_t> exchange_order(std::span<const std::int16_t> scores) {
   // value from the lowest score to the highest: linear, where sorting the
   // scores would not be. The table first counts each value's entries, then
   // holds its group.
-  if (n == 0) return {};
   const auto [lowest, highest] = std::minmax_element(scores.begin(), scores.end());
   const int offset = *lowest;
   const auto slot = [offset](std::int16_t score) {

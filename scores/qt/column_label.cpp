@@ -70,8 +70,7 @@ ColumnLabel::ColumnLabel(QWidget* parent) : QLabel(parent) {
 void ColumnLabel::set_caption(const std::string& caption, int lines) {
   caption_ = &caption;
   lines_ = lines;
-  shown_.clear();
-  shown_made_ = false;
+  shown_ = QString();
   marks_.assign(1, 0);
   updateGeometry();
   update();
@@ -82,10 +81,8 @@ void ColumnLabel::set_caption(const std::string& caption, int lines) {
 }
 
 QString ColumnLabel::shown_text() const {
-  if (!shown_made_ && caption_) {
-    shown_ = to_display(*caption_);
-    shown_made_ = true;
-  }
+  // A caption holds at least its header, so its text is never null.
+  if (shown_.isNull() && caption_) shown_ = to_display(*caption_);
   return shown_;
 }
 

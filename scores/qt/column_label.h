@@ -40,8 +40,7 @@ class ColumnLabel final : public QLabel {
   std::string_view line(int k);
 
   const std::string* caption_ = nullptr;
-  mutable QString shown_;
-  mutable bool shown_made_ = false;
+  mutable QString shown_;  // null until first asked for
   int lines_ = 0;
   // Where lines 0, 64, 128, ... start in the caption, as far down as
   // painting has needed them: found once, on the way down.

@@ -26,8 +26,6 @@ class ScoresWindow final : public QWidget {
   // player when a file is too long to list whole.
   ScoresWindow(Orbilan2Window* main_window, Dialogs& dialogs);
   ~ScoresWindow() override;
-  ScoresWindow(const ScoresWindow&) = delete;
-  ScoresWindow& operator=(const ScoresWindow&) = delete;
 
   // The three columns' captions as the load step built them: the header, then
   // one line per listed game, lines joined by a line feed and a carriage
