@@ -8,8 +8,6 @@ namespace orbilan {
 
 class Orbilan2;
 
-// The plain word for ball colour code 1..4: green, teal, olive, purple.
-const char* colour_name(int code);
 // "empty", "green ball", ..., or "ball" for a colour that is none of the four.
 std::string cell_contents(const Orbilan2& game, int cell);
 

@@ -19,10 +19,10 @@ enum class Fraction { none, below_half, half, above_half };
 
 // A typed number as the game reads it. Its whole part and its fraction come
 // from the decimal digits themselves, however many there are: the range tests
-// and the rounding look at these. `value` is only the nearest double, for
-// showing and rough sums; with many digits it may lie across a whole number
-// from the text ("2.99999999999999999" has the whole part 2 and the nearest
-// double 3).
+// and the rounding look at these. `value` is only the nearest double, which
+// no rule reads (the tests and the settings fuzzer compare with it); with
+// many digits it may lie across a whole number from the text
+// ("2.99999999999999999" has the whole part 2 and the nearest double 3).
 struct TypedNumber {
   int whole = 0;  // rounded down: -32768..32767
   Fraction fraction = Fraction::none;

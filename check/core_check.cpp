@@ -1,7 +1,7 @@
 // A whole game played through the core alone, on the null front end: New
 // Game, a move that completes a run of five, three ticks of the clock and End
 // Game with a name, then the record read back from "score.dat". It exits with
-// 1 and names the first check that failed.
+// 1 and names each check that failed.
 
 #include <cstdio>
 #include <filesystem>

@@ -16,8 +16,6 @@ class AboutWindow final : public QWidget {
  public:
   AboutWindow();
 
-  const About1& form() const { return form_; }
-
  private:
   // Copies the labels' captions into the widgets.
   void refresh();

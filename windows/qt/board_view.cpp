@@ -154,14 +154,6 @@ bool BoardView::changed(int cell) const {
          !same_picture(game.Shape2[cell], scheduled_[cell].ball);
 }
 
-std::vector<int> BoardView::changed_cells() const {
-  std::vector<int> cells;
-  for (int n = 1; n <= 100; ++n) {
-    if (changed(n)) cells.push_back(n);
-  }
-  return cells;
-}
-
 QRect BoardView::cell_rect(int cell) const {
   const Orbilan2& game = window_.game();
   QRect rect = bounds_of(game.Shape1[cell]) | bounds_of(game.Shape2[cell]);
@@ -170,14 +162,13 @@ QRect BoardView::cell_rect(int cell) const {
   return rect;
 }
 
-std::vector<int> BoardView::update_changed_cells() {
-  std::vector<int> cells = changed_cells();
-  for (const int n : cells) {
+void BoardView::update_changed_cells() {
+  for (int n = 1; n <= 100; ++n) {
+    if (!changed(n)) continue;
     update(cell_rect(n));
     scheduled_[n] = CellLook{window_.game().Shape1[n], window_.game().Shape2[n]};
     unknown_.reset(n);
   }
-  return cells;
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {

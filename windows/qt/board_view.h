@@ -32,15 +32,9 @@ class BoardView final : public QWidget {
  public:
   explicit BoardView(Orbilan2Window& window);
 
-  // The cells whose shapes look different now from what the board last
-  // scheduled for painting, in cell order.
-  std::vector<int> changed_cells() const;
-  // The pixels of the board that cell n's shapes cover, now or as last
-  // scheduled (the same rectangle while the shapes keep their places).
-  QRect cell_rect(int cell) const;
-  // Schedules the paint of the changed cells alone, takes their looks as
-  // painted, and returns them.
-  std::vector<int> update_changed_cells();
+  // Schedules the paint of the cells whose shapes look different now from
+  // what the board last scheduled, and takes their looks as painted.
+  void update_changed_cells();
 
   Orbilan2& game() const;
   const KeyboardCursor& cursor() const { return cursor_; }
@@ -78,6 +72,9 @@ class BoardView final : public QWidget {
   friend size_t qHash(const Tile& tile, size_t seed);
 
   bool changed(int cell) const;
+  // The pixels of the board that cell n's shapes cover, now or as last
+  // scheduled (the same rectangle while the shapes keep their places).
+  QRect cell_rect(int cell) const;
   // Whether a shape of this cell lies on the cell's place of the grid, its
   // edges on whole device pixels.
   bool on_its_place(int cell, const Shape& shape, qreal ratio) const;

@@ -24,7 +24,6 @@ class GameOptionsWindow final : public QWidget, public ShowsForm {
  public:
   GameOptionsWindow(Module1& settings, Dialogs& dialogs, Orbilan2Window* main_window);
 
-  const Game_Options& form() const { return form_; }
   // Copies the boxes' texts into the widgets.
   void refresh() override;
 

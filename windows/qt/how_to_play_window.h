@@ -17,8 +17,6 @@ class HowToPlayWindow final : public QWidget {
  public:
   explicit HowToPlayWindow(Orbilan2Window* main_window);
 
-  const how_to_play1& form() const { return form_; }
-
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   QLabel* Label3 = nullptr;

@@ -20,8 +20,6 @@ class LevelsWindow final : public QWidget {
  public:
   LevelsWindow(Module1& settings, Orbilan2Window* main_window);
 
-  const levels& form() const { return form_; }
-
  private:
   void Option1_Click();
   void Option2_Click();
