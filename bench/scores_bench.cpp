@@ -22,6 +22,7 @@
 #include "scores/qt/scores_window.h"
 #include "scores/score_file.h"
 #include "scores/score_order.h"
+#include "scores/scores_form.h"
 
 namespace orbilan {
 namespace {
@@ -50,13 +51,16 @@ void BM_order(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(exchange_order(scores));
 }
 
+// The Scores window's load step alone: reading, ordering and the columns'
+// captions, without a window.
 void BM_read_and_order(benchmark::State& state) {
   write_games_file(long_file);
   for (auto _ : state) {
-    std::vector<ScoreRecord> table;
-    const auto count = static_cast<std::size_t>(read_scores(table).count);
-    sort_scores(table, count);
-    benchmark::DoNotOptimize(listed_entries(table, count));
+    RecordingOpener opener;
+    ScriptedDialogs dialogs;
+    Scores form(opener, dialogs);
+    form.Form_Load();
+    benchmark::DoNotOptimize(form.columns);
   }
 }
 

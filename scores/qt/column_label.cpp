@@ -113,7 +113,7 @@ void ColumnLabel::paintEvent(QPaintEvent* event) {
   const int last = std::min(line_count() - 1, (event->rect().bottom() - area.top()) / pitch + 1);
   for (int k = first; k <= last; ++k) {
     const QRect place(area.left(), area.top() + k * pitch, area.width(), height);
-    style()->drawItemText(&painter, place, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(),
+    style()->drawItemText(&painter, place, static_cast<int>(alignment()), palette(), isEnabled(),
                           to_display(line(k)), foregroundRole());
   }
 }
