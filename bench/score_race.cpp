@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/games_file.h"
 #include "scores/score_file.h"
 
 namespace {
@@ -99,12 +100,8 @@ int main(int argc, char** argv) {
   if (::mkdtemp(folder.data()) == nullptr) return 2;
   std::filesystem::current_path(folder);
 
-  std::string before;
-  for (int k = 0; k < games; ++k)
-    before +=
-        encode_record(ScoreRecord{to_record_name(std::string("Old ").append(std::to_string(k))),
-                                  static_cast<std::int16_t>(k % 300 * 10), 1, 2});
-  std::ofstream(score_file_name, std::ios::binary) << before;
+  write_games_file(games);
+  const std::string before = file_bytes();
 
   NoLocks no_locks;
   FileCalls system;
