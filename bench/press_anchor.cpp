@@ -18,19 +18,13 @@
 #include <cstdio>
 
 #include "bench/press_play.h"
+#include "windows/qt/units.h"
 
 using namespace orbilan;
 
 namespace {
 
 constexpr int pitch = 33;
-
-QColor colour_of(Colour colour) {
-  if (colour == system_colour(7)) return QApplication::palette("QMenu").color(QPalette::WindowText);
-  if (colour == system_colour(8)) return QApplication::palette().color(QPalette::WindowText);
-  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                static_cast<int>((colour >> 16) & 0xFF));
-}
 
 class Board final : public QWidget {
  public:
@@ -68,14 +62,14 @@ class Board final : public QWidget {
       const QRectF inside = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
       painter.setRenderHint(QPainter::Antialiasing, false);
       painter.setPen(
-          QPen(colour_of(cell.square_border), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-      painter.setBrush(colour_of(cell.square_back));
+          QPen(to_qcolor(cell.square_border), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+      painter.setBrush(to_qcolor(cell.square_back));
       painter.drawRect(inside);
       if (!cell.ball) continue;
       painter.setRenderHint(QPainter::Antialiasing, true);
       painter.setPen(
-          QPen(colour_of(cell.ball_border), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-      painter.setBrush(colour_of(cell.ball_back));
+          QPen(to_qcolor(cell.ball_border), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+      painter.setBrush(to_qcolor(cell.ball_back));
       painter.drawEllipse(inside);
     }
   }
