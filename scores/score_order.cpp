@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <numeric>
 
 namespace orbilan {
@@ -19,10 +20,16 @@ namespace orbilan {
 // keeps a ring of its members with a head: joining inserts the newcomer just
 // before the head. The turns between two newcomers of a group are the entries
 // of lower score that arrived between them, counted with a Fenwick tree over
-// the distinct scores. The rings are rebuilt at the end from the insertion
-// points alone, latest newcomer first, each taking the free place of its rank.
+// the distinct scores. A ring of up to `shifted_ring` members is kept as it
+// is, in its own stretch of the order, and a newcomer shifts the members after
+// it. A larger one notes only where each newcomer went, and is rebuilt at the
+// end from those places alone, latest newcomer first, each taking the free
+// place of its rank: shifting would cost it the square of its size.
 
 namespace {
+
+// Past this many members, shifting a ring costs more than its rebuilding.
+constexpr std::uint32_t shifted_ring = 512;
 
 // Counts over the 1-based positions 1..2^m, with prefix sums and "take the
 // k-th free place". The power-of-two size lets the search run without bound checks
@@ -35,66 +42,70 @@ class Fenwick {
     tree_.assign(positions + 1, 0);
     if (ones) {
       for (std::size_t position = 1; position <= positions; ++position)
-        tree_[position] = static_cast<int>(position & (~position + 1));
+        tree_[position] = static_cast<std::uint32_t>(position & (~position + 1));
     }
   }
 
-  void add(std::size_t position, int amount) {
-    for (; position < tree_.size(); position += position & (~position + 1))
-      tree_[position] += amount;
+  void add_one(std::size_t position) {
+    std::uint32_t* const tree = tree_.data();
+    const std::size_t size = tree_.size();
+    for (; position < size; position += position & (~position + 1)) ++tree[position];
   }
   // The sum over positions 1..position.
-  int sum(std::size_t position) const {
-    int total = 0;
-    for (; position > 0; position -= position & (~position + 1)) total += tree_[position];
+  std::uint32_t sum(std::size_t position) const {
+    const std::uint32_t* const tree = tree_.data();
+    std::uint32_t total = 0;
+    for (; position > 0; position &= position - 1) total += tree[position];
     return total;
   }
   // Takes the k-th free place (1 <= k <= the free places) and returns it: the
   // search passes exactly the nodes that count that place, so it takes the
   // place out of each on its way down.
-  std::size_t take(int k) {
+  std::size_t take(std::uint32_t k) {
     std::size_t position = 0;
     for (std::size_t step = tree_.size() - 1; step > 0; step /= 2) {
-      int& below = tree_[position + step];
+      std::uint32_t& below = tree_[position + step];
       // All ones when the place lies past this node: masks, since the
       // compiler turns a choice here into a branch that a coin toss decides.
-      const auto past = std::size_t{0} - static_cast<std::size_t>(below < k);
+      const auto past = std::uint32_t{0} - static_cast<std::uint32_t>(below < k);
       position += step & past;
-      k -= below & static_cast<int>(past);
-      below -= static_cast<int>(~past & 1);
+      k -= below & past;
+      below -= ~past & 1;
     }
     return position + 1;
   }
 
  private:
-  std::vector<int> tree_;
+  std::vector<std::uint32_t> tree_;
 };
 
-// A newcomer of a group: the entry, and the ring place it was inserted at.
+// A newcomer of a large group: the entry, and the ring place it went to.
 struct Join {
-  std::size_t entry;
-  std::size_t insert_at;
+  std::uint32_t entry;
+  std::uint32_t insert_at;
 };
 
-// One group of equal scores. Its joins, in order, lie in one flat array of
-// all groups from `start` on, groups in ascending score: so `start` also
-// counts the entries of lower score.
+// One group of equal scores. Groups lie in ascending score, each in its own
+// stretch of the order from `start` on: so `start` also counts the entries of
+// lower score.
 struct Group {
-  std::size_t start = 0;
-  std::size_t joined = 0;
-  std::size_t head = 0;                // the ring place of the group's first member
-  std::size_t lower_at_last_join = 0;  // entries of lower score before the last newcomer
+  std::uint32_t start = 0;
+  std::uint32_t size = 0;
+  std::uint32_t joined = 0;
+  std::uint32_t head = 0;                // the ring place of the group's first member
+  std::uint32_t lower_at_last_join = 0;  // entries of lower score before the last newcomer
+  std::uint32_t joins_from = 0;          // a large group's first place in the joins
 };
 
 }  // namespace
 
-std::vector<std::size_t> exchange_order(std::span<const std::int16_t> scores) {
-  const std::size_t n = scores.size();
+std::vector<std::uint32_t> exchange_order(std::span<const std::int16_t> scores) {
+  const auto n = static_cast<std::uint32_t>(scores.size());
   if (n == 0) return {};
-  std::vector<std::size_t> arrival(n);
-  std::iota(arrival.begin(), arrival.end(), std::size_t{0});
+  std::vector<std::uint32_t> arrival(n);
+  std::iota(arrival.begin(), arrival.end(), std::uint32_t{0});
   // Pass 1, literally.
-  for (std::size_t j = 0; j < n; ++j) {
+  for (std::uint32_t j = 0; j < n; ++j) {
     if (scores[arrival[0]] < scores[arrival[j]]) std::swap(arrival[0], arrival[j]);
   }
 
@@ -110,45 +121,57 @@ std::vector<std::size_t> exchange_order(std::span<const std::int16_t> scores) {
   std::vector<std::uint32_t> group_of(slot(*highest) + 1, 0);
   for (const std::int16_t score : scores) ++group_of[slot(score)];
   std::vector<Group> groups;
-  std::size_t start = 0;
+  std::uint32_t start = 0;
+  std::uint32_t large_members = 0;
   for (std::uint32_t& value : group_of) {
     if (value == 0) continue;
-    groups.push_back({start, 0, 0, 0});
+    Group group;
+    group.start = start;
+    group.size = value;
+    if (value > shifted_ring) {
+      group.joins_from = large_members;
+      large_members += value;
+    }
+    groups.push_back(group);
     start += value;
     value = static_cast<std::uint32_t>(groups.size() - 1);
   }
 
-  std::vector<Join> joins(n);
+  std::vector<std::uint32_t> order(n);
+  std::vector<Join> joins(large_members);
   Fenwick arrived;
   arrived.reset(groups.size(), false);
-  for (const std::size_t entry : arrival) {
-    const std::size_t r = group_of[slot(scores[entry])];
-    const auto lower = static_cast<std::size_t>(arrived.sum(r));
+  for (const std::uint32_t entry : arrival) {
+    const std::uint32_t r = group_of[slot(scores[entry])];
+    const std::uint32_t lower = arrived.sum(r);
+    arrived.add_one(r + 1);
     Group& group = groups[r];
     if (group.joined != 0)
       group.head = (group.head + lower - group.lower_at_last_join) % group.joined;
-    joins[group.start + group.joined] = {entry, group.head};
+    if (group.size <= shifted_ring) {
+      std::uint32_t* const ring = order.data() + group.start;
+      std::memmove(ring + group.head + 1, ring + group.head,
+                   (group.joined - group.head) * sizeof(std::uint32_t));
+      ring[group.head] = entry;
+    } else {
+      joins[group.joins_from + group.joined] = {entry, group.head};
+    }
     ++group.joined;
     group.head = group.head + 1 == group.joined ? 0 : group.head + 1;
     group.lower_at_last_join = lower;
-    arrived.add(r + 1, 1);
   }
 
-  // Each ring is rebuilt in its own stretch of the order, latest newcomer
-  // first, each taking the free place of its rank; then turned to its head.
-  std::vector<std::size_t> order(n);
   Fenwick free;
   for (Group& group : groups) {
     // The turns given by the lower entries that came after the last newcomer.
     group.head = (group.head + group.start - group.lower_at_last_join) % group.joined;
-    const auto ring = order.begin() + static_cast<std::ptrdiff_t>(group.start);
-    free.reset(group.joined, true);
-    for (std::size_t k = group.start + group.joined; k-- > group.start;) {
-      const std::size_t place = free.take(static_cast<int>(joins[k].insert_at) + 1);
-      ring[static_cast<std::ptrdiff_t>(place - 1)] = joins[k].entry;
+    const auto ring = order.begin() + group.start;
+    if (group.size > shifted_ring) {
+      free.reset(group.size, true);
+      for (std::uint32_t k = group.joins_from + group.size; k-- > group.joins_from;)
+        ring[static_cast<std::ptrdiff_t>(free.take(joins[k].insert_at + 1) - 1)] = joins[k].entry;
     }
-    std::rotate(ring, ring + static_cast<std::ptrdiff_t>(group.head),
-                ring + static_cast<std::ptrdiff_t>(group.joined));
+    std::rotate(ring, ring + group.head, ring + group.size);
   }
   return order;
 }
@@ -156,11 +179,11 @@ std::vector<std::size_t> exchange_order(std::span<const std::int16_t> scores) {
 void sort_scores(std::vector<ScoreRecord>& score_table, std::size_t count) {
   std::vector<std::int16_t> scores(count);
   for (std::size_t k = 0; k < count; ++k) scores[k] = score_table[k + 1].score;
-  const std::vector<std::size_t> order = exchange_order(scores);
+  const std::vector<std::uint32_t> order = exchange_order(scores);
   // Moved, never made: a made record would allocate a name of its own.
   std::vector<ScoreRecord> sorted;
   sorted.reserve(count);
-  for (const std::size_t entry : order) sorted.push_back(std::move(score_table[entry + 1]));
+  for (const std::uint32_t entry : order) sorted.push_back(std::move(score_table[entry + 1]));
   std::move(sorted.begin(), sorted.end(), score_table.begin() + 1);
 }
 

@@ -18,7 +18,7 @@ namespace orbilan {
 // Where the exchange leaves each entry: element p of the result is the
 // position, in `scores`, of the entry that ends at position p. Ascending
 // scores, ties in the exchange's order. O(n log n).
-std::vector<std::size_t> exchange_order(std::span<const std::int16_t> scores);
+std::vector<std::uint32_t> exchange_order(std::span<const std::int16_t> scores);
 
 // Rearranges entries 1..count of the table as the exchange does. Entry 0, the
 // exchange's temporary, is never listed and is left as it is.

@@ -8,22 +8,12 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "scores/scores_form.h"
 #include "windows/qt/units.h"
 
 namespace orbilan {
 
 namespace {
-
-constexpr int lines_per_mark = 64;
-
-// Where the line after the one starting at `at` starts: past its line feed
-// and the carriage return that follows it.
-std::size_t next_line(std::string_view text, std::size_t at) {
-  const std::size_t feed = text.find('\n', at);
-  if (feed == std::string_view::npos) return text.size();
-  at = feed + 1;
-  return at < text.size() && text[at] == '\r' ? at + 1 : at;
-}
 
 // What a screen reader is told of a column: its whole text, as the label
 // would hold it.
@@ -67,11 +57,11 @@ ColumnLabel::ColumnLabel(QWidget* parent) : QLabel(parent) {
   (void)installed;
 }
 
-void ColumnLabel::set_caption(const std::string& caption, int lines) {
-  caption_ = &caption;
-  lines_ = lines;
+void ColumnLabel::set_column(const Scores& form, std::size_t column) {
+  form_ = &form;
+  column_ = column;
+  lines_ = static_cast<int>(form.line_count()) + 1;
   shown_ = QString();
-  marks_.assign(1, 0);
   updateGeometry();
   update();
   if (QAccessible::isActive()) {
@@ -81,40 +71,28 @@ void ColumnLabel::set_caption(const std::string& caption, int lines) {
 }
 
 QString ColumnLabel::shown_text() const {
-  // A caption holds at least its header, so its text is never null.
-  if (shown_.isNull() && caption_) shown_ = to_display(*caption_);
+  // A column holds at least its header, so its text is never null.
+  if (shown_.isNull() && form_) shown_ = to_display(form_->text(column_));
   return shown_;
 }
 
 QSize ColumnLabel::sizeHint() const { return {width(), lines_height(font(), line_count())}; }
 QSize ColumnLabel::minimumSizeHint() const { return sizeHint(); }
 
-std::string_view ColumnLabel::line(int k) {
-  const std::string_view text(*caption_);
-  const auto mark = static_cast<std::size_t>(k / lines_per_mark);
-  while (marks_.size() <= mark) {
-    std::size_t at = marks_.back();
-    for (int n = 0; n < lines_per_mark; ++n) at = next_line(text, at);
-    marks_.push_back(at);
-  }
-  std::size_t at = marks_[mark];
-  for (int n = k % lines_per_mark; n > 0; --n) at = next_line(text, at);
-  const std::size_t feed = std::min(text.find('\n', at), text.size());
-  return text.substr(at, feed - at);
-}
-
 void ColumnLabel::paintEvent(QPaintEvent* event) {
-  if (!caption_) return;
+  if (!form_) return;
   QPainter painter(this);
   const QRect area = contentsRect();
   const int height = lines_height(font(), 1);
   const int pitch = lines_height(font(), 2) - height;
   const int first = std::max(0, (event->rect().top() - area.top()) / pitch - 1);
-  const int last = std::min(line_count() - 1, (event->rect().bottom() - area.top()) / pitch + 1);
+  // The empty line after the last line break paints nothing.
+  const int last = std::min(line_count() - 2, (event->rect().bottom() - area.top()) / pitch + 1);
   for (int k = first; k <= last; ++k) {
     const QRect place(area.left(), area.top() + k * pitch, area.width(), height);
     style()->drawItemText(&painter, place, static_cast<int>(alignment()), palette(), isEnabled(),
-                          to_display(line(k)), foregroundRole());
+                          to_display(form_->line(column_, static_cast<std::size_t>(k))),
+                          foregroundRole());
   }
 }
 

@@ -1,16 +1,17 @@
 #pragma once
-// A column of the Scores window. A long file makes a caption of thousands of
-// lines, of which the window shows a few dozen: this label paints those
-// straight from the form's caption, each where a plain label puts it, one
-// line height below the last, so a long list opens and scrolls at once. The
-// whole text, which a screen reader asks for, is made when it is asked for.
+// A column of the Scores window. A long file lists thousands of games, of
+// which the window shows a few dozen: this label paints those lines alone,
+// each made by the form as it is painted and put where a plain label puts
+// it, one line height below the last, so a long list opens and scrolls at
+// once. The whole text, which a screen reader asks for, is made when it is
+// asked for.
 
 #include <QLabel>
-#include <string>
-#include <string_view>
-#include <vector>
+#include <cstddef>
 
 namespace orbilan {
+
+class Scores;
 
 // The height that so many lines take in a label of that font.
 int lines_height(const QFont& font, int lines);
@@ -21,12 +22,12 @@ class ColumnLabel final : public QLabel {
  public:
   explicit ColumnLabel(QWidget* parent);
 
-  // Shows a caption of so many lines. The form keeps the caption, and
-  // outlives the label.
-  void set_caption(const std::string& caption, int lines);
+  // Shows that column of the form's list. The form outlives the label.
+  void set_column(const Scores& form, std::size_t column);
   // The column's text as a plain label would hold it: made at the first
-  // asking, and kept, since the caption does not change while shown.
+  // asking, and kept, since the list does not change while shown.
   QString shown_text() const;
+  // The text's lines, with the empty one after its last line break.
   int line_count() const { return lines_; }
 
   QSize sizeHint() const override;
@@ -36,15 +37,10 @@ class ColumnLabel final : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Line k of the caption, without its line break.
-  std::string_view line(int k);
-
-  const std::string* caption_ = nullptr;
+  const Scores* form_ = nullptr;
+  std::size_t column_ = 0;
   mutable QString shown_;  // null until first asked for
   int lines_ = 0;
-  // Where lines 0, 64, 128, ... start in the caption, as far down as
-  // painting has needed them: found once, on the way down.
-  std::vector<std::size_t> marks_;
 };
 
 }  // namespace orbilan

@@ -102,23 +102,20 @@ ScoresWindow::ScoresWindow(Orbilan2Window* main_window, Dialogs& dialogs)
 }
 
 ScoresWindow::~ScoresWindow() {
-  // The columns paint from the form's captions, which go with the window's
-  // members, before its children would: the columns go first.
+  // The columns paint from the form, which goes with the window's members,
+  // before its children would: the columns go first.
   delete columns_;
 }
 
 void ScoresWindow::Command1_Click() { form_.Command1_Click(); }
 
 void ScoresWindow::refresh() {
-  // The header, its blank line, a line per game and the empty one after the
-  // last line break.
-  for (std::size_t k = 0; k < labels_.size(); ++k)
-    labels_[k]->set_caption(form_.columns[k].Caption, 3 + static_cast<int>(form_.listed));
+  for (std::size_t k = 0; k < labels_.size(); ++k) labels_[k]->set_column(form_, k);
   // The header, its blank line and a line per game; the line break after the
   // last game starts no line that shows.
   const double height = std::max<double>(
       columns_height,
-      to_twips(lines_height(labels_[0]->font(), 2 + static_cast<int>(form_.listed))));
+      to_twips(lines_height(labels_[0]->font(), static_cast<int>(form_.line_count()))));
   for (std::size_t k = 0; k < labels_.size(); ++k) {
     labels_[k]->setGeometry(to_pixels(column_left[k] - columns_left, 0, column_width[k], height));
   }

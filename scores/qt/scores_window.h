@@ -27,10 +27,8 @@ class ScoresWindow final : public QWidget {
   ScoresWindow(Orbilan2Window* main_window, Dialogs& dialogs);
   ~ScoresWindow() override;
 
-  // The three columns' captions as the load step built them: the header, then
-  // one line per listed game, lines joined by a line feed and a carriage
-  // return. The columns paint from them.
-  const std::array<Label, 3>& captions() const { return form_.columns; }
+  // The list as the load step made it; the columns paint from it.
+  const Scores& form() const { return form_; }
 
  private:
   void Command1_Click();

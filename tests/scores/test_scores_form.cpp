@@ -1,4 +1,4 @@
-// The Scores window's columns as its load step builds them, on the null
+// The Scores window's columns as its load step lists them, on the null
 // front end and without a window: the header spacing, one line per listed
 // game ended by a line feed and a carriage return, the m:s times and "?" for
 // control bytes.
@@ -129,10 +129,16 @@ void ScoresFormTest::lists_one_line_per_game() {
   ScriptedDialogs dialogs;
   Scores form(opener, dialogs);
   form.Form_Load();
-  QCOMPARE(form.columns[0].Caption, column("Name", names));
-  QCOMPARE(form.columns[1].Caption, column("Score", points));
-  QCOMPARE(form.columns[2].Caption, column("Time", times));
-  QCOMPARE(form.listed, names.size());
+  QCOMPARE(form.text(0), column("Name", names));
+  QCOMPARE(form.text(1), column("Score", points));
+  QCOMPARE(form.text(2), column("Time", times));
+  QCOMPARE(form.listed(), names.size());
+  // The lines made one at a time for painting are the whole text's lines.
+  for (std::size_t c = 0; c < form.columns.size(); ++c) {
+    std::string lines;
+    for (std::size_t k = 0; k < form.line_count(); ++k) lines += form.line(c, k) + "\n\r";
+    QCOMPARE(lines, form.text(c));
+  }
   QVERIFY(opener.closed.empty());
 }
 
@@ -141,10 +147,10 @@ void ScoresFormTest::a_missing_file_lists_the_headers_and_is_made() {
   ScriptedDialogs dialogs;
   Scores form(opener, dialogs);
   form.Form_Load();
-  QCOMPARE(form.columns[0].Caption, "Name\n\r\n\r");
-  QCOMPARE(form.columns[1].Caption, "Score\n\r\n\r");
-  QCOMPARE(form.columns[2].Caption, "Time\n\r\n\r");
-  QCOMPARE(form.listed, std::size_t{0});
+  QCOMPARE(form.text(0), "Name\n\r\n\r");
+  QCOMPARE(form.text(1), "Score\n\r\n\r");
+  QCOMPARE(form.text(2), "Time\n\r\n\r");
+  QCOMPARE(form.listed(), std::size_t{0});
   QVERIFY(std::filesystem::is_regular_file(score_file_name));
   QCOMPARE(std::filesystem::file_size(score_file_name), std::uintmax_t{0});
 }

@@ -203,7 +203,8 @@ void EndGame::moves_an_open_scores_window_without_rebuilding_it() {
   fixture.window->score_mnu->trigger();
   QPointer<ScoresWindow> scores = scores_window(fixture);
   QVERIFY(QTest::qWaitForWindowExposed(scores));
-  const std::array<Label, 3> before = scores->captions();
+  const std::array<std::string, 3> before = {scores->form().text(0), scores->form().text(1),
+                                             scores->form().text(2)};
   const QString shown = accessible_name(scores->findChild<QLabel*>("Label1"));
   scores->move(scores->pos() + QPoint(150, 90));
   fixture.window->activateWindow();
@@ -218,8 +219,7 @@ void EndGame::moves_an_open_scores_window_without_rebuilding_it() {
   QCOMPARE(scores_window(fixture), scores.data());
   QCOMPARE(scores->pos(), placed_spot(fixture));
   QTRY_COMPARE(QApplication::activeWindow(), scores.data());
-  QCOMPARE(scores->captions()[0].Caption, before[0].Caption);
-  QCOMPARE(scores->captions()[1].Caption, before[1].Caption);
+  for (std::size_t k = 0; k < before.size(); ++k) QCOMPARE(scores->form().text(k), before[k]);
   QCOMPARE(accessible_name(scores->findChild<QLabel*>("Label1")), shown);
   verify_game_ended(fixture);
 }

@@ -72,10 +72,10 @@ void ScoresListTextTest::columns_read_as_they_always_have() {
   QCOMPARE(accessible_name(window->findChild<QLabel*>("Label2")), points);
   QCOMPARE(accessible_name(window->findChild<QLabel*>("Label3")), times);
   // The captions keep the game's line feed and carriage return pairs.
-  const std::array<Label, 3>& captions = window->captions();
-  QCOMPARE(QString::fromStdString(captions[0].Caption), QString(names).replace("\n", "\n\r"));
-  QCOMPARE(QString::fromStdString(captions[1].Caption), QString(points).replace("\n", "\n\r"));
-  QCOMPARE(QString::fromStdString(captions[2].Caption), QString(times).replace("\n", "\n\r"));
+  const Scores& form = window->form();
+  QCOMPARE(QString::fromStdString(form.text(0)), QString(names).replace("\n", "\n\r"));
+  QCOMPARE(QString::fromStdString(form.text(1)), QString(points).replace("\n", "\n\r"));
+  QCOMPARE(QString::fromStdString(form.text(2)), QString(times).replace("\n", "\n\r"));
   delete window;
 }
 

@@ -179,11 +179,11 @@ void ScoresWindowTest::lists_games_best_first() {
 void ScoresWindowTest::keeps_the_line_codes_in_the_captions() {
   write_score_file(bytes_of(records_of({"Ann|120|1|5", "Bob|50|12|30"})));
   ScoresFixture scores;
-  const std::array<Label, 3>& captions = scores.window->captions();
-  QCOMPARE(captions[0].Caption,
+  const Scores& form = scores.window->form();
+  QCOMPARE(form.text(0),
            std::string("Name\n\r\n\rAnn                 \n\rBob                 \n\r"));
-  QCOMPARE(captions[1].Caption, std::string("Score\n\r\n\r120\n\r50\n\r"));
-  QCOMPARE(captions[2].Caption, std::string("Time\n\r\n\r1:5\n\r12:30\n\r"));
+  QCOMPARE(form.text(1), std::string("Score\n\r\n\r120\n\r50\n\r"));
+  QCOMPARE(form.text(2), std::string("Time\n\r\n\r1:5\n\r12:30\n\r"));
   // On screen each pair is one line break, and no carriage return is left.
   QVERIFY(!scores.column(1).contains('\r'));
   QCOMPARE(scores.column(1).count('\n'), 4);
