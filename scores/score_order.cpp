@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <numeric>
 
 namespace orbilan {
 
 // How the exchange works, pass by pass. Pass 1 carries the first of the
 // running maxima to the front and each earlier one to the place of the next;
-// it is linear and is done as it stands. From then on, before pass i the
+// it is linear, and only the places it changes are noted. From then on, before pass i the
 // entries 1..i-1 are sorted and end with a highest score, so pass i touches
 // only those and entry i: entry i goes after every entry of equal or lower
 // score, and every group of equal higher scores passes its first member to its
@@ -31,21 +30,15 @@ namespace {
 // Past this many members, shifting a ring costs more than its rebuilding.
 constexpr std::uint32_t shifted_ring = 512;
 
-// Counts over the 1-based positions 1..2^m, with prefix sums and "take the
-// k-th free place". The power-of-two size lets the search run without bound checks
-// and without branches, which matters: it runs once per entry.
-class Fenwick {
- public:
-  // Holds at least `size` positions, all 0 or all 1; keeps its memory.
-  void reset(std::size_t size, bool ones) {
-    const std::size_t positions = std::bit_ceil(std::max<std::size_t>(size, 1));
-    tree_.assign(positions + 1, 0);
-    if (ones) {
-      for (std::size_t position = 1; position <= positions; ++position)
-        tree_[position] = static_cast<std::uint32_t>(position & (~position + 1));
-    }
-  }
+// Fenwick trees over 1-based positions. Each of their operations runs once
+// per entry, so they are written for it.
 
+// How many entries have arrived at each position, with prefix sums.
+class ArrivalCounts {
+ public:
+  explicit ArrivalCounts(std::size_t positions) : tree_(positions + 1, 0) {}
+
+  // Nodes past the last position are never summed, so none is kept.
   void add_one(std::size_t position) {
     std::uint32_t* const tree = tree_.data();
     const std::size_t size = tree_.size();
@@ -57,6 +50,22 @@ class Fenwick {
     std::uint32_t total = 0;
     for (; position > 0; position &= position - 1) total += tree[position];
     return total;
+  }
+
+ private:
+  std::vector<std::uint32_t> tree_;
+};
+
+// Free places 1..2^m, taken by rank. The power-of-two size lets the search
+// run without bound checks and without branches.
+class FreePlaces {
+ public:
+  // At least `size` places, all free; keeps its memory.
+  void reset(std::size_t size) {
+    const std::size_t places = std::bit_ceil(size);
+    tree_.resize(places + 1);
+    for (std::size_t place = 1; place <= places; ++place)
+      tree_[place] = static_cast<std::uint32_t>(place & (~place + 1));
   }
   // Takes the k-th free place (1 <= k <= the free places) and returns it: the
   // search passes exactly the nodes that count that place, so it takes the
@@ -102,11 +111,13 @@ struct Group {
 std::vector<std::uint32_t> exchange_order(std::span<const std::int16_t> scores) {
   const auto n = static_cast<std::uint32_t>(scores.size());
   if (n == 0) return {};
-  std::vector<std::uint32_t> arrival(n);
-  std::iota(arrival.begin(), arrival.end(), std::uint32_t{0});
-  // Pass 1, literally.
-  for (std::uint32_t j = 0; j < n; ++j) {
-    if (scores[arrival[0]] < scores[arrival[j]]) std::swap(arrival[0], arrival[j]);
+  // Pass 1 leaves every entry in its place but the running maxima: the
+  // first entry, then each one that beats the last maximum. The last of them
+  // goes to the front and each other one to the place of the next, so their
+  // places are all the pass needs to note.
+  std::vector<std::uint32_t> maxima{0};
+  for (std::uint32_t j = 1; j < n; ++j) {
+    if (scores[maxima.back()] < scores[j]) maxima.push_back(j);
   }
 
   // Each score's group among the distinct scores, through a table of every
@@ -139,9 +150,17 @@ std::vector<std::uint32_t> exchange_order(std::span<const std::int16_t> scores) 
 
   std::vector<std::uint32_t> order(n);
   std::vector<Join> joins(large_members);
-  Fenwick arrived;
-  arrived.reset(groups.size(), false);
-  for (const std::uint32_t entry : arrival) {
+  ArrivalCounts arrived(groups.size());
+  std::size_t next_maximum = 1;
+  for (std::uint32_t place = 0; place < n; ++place) {
+    // The entry that pass 1 left in this place.
+    std::uint32_t entry = place;
+    if (place == 0) {
+      entry = maxima.back();
+    } else if (next_maximum < maxima.size() && maxima[next_maximum] == place) {
+      entry = maxima[next_maximum - 1];
+      ++next_maximum;
+    }
     const std::uint32_t r = group_of[slot(scores[entry])];
     const std::uint32_t lower = arrived.sum(r);
     arrived.add_one(r + 1);
@@ -161,13 +180,13 @@ std::vector<std::uint32_t> exchange_order(std::span<const std::int16_t> scores) 
     group.lower_at_last_join = lower;
   }
 
-  Fenwick free;
+  FreePlaces free;
   for (Group& group : groups) {
     // The turns given by the lower entries that came after the last newcomer.
     group.head = (group.head + group.start - group.lower_at_last_join) % group.joined;
     const auto ring = order.begin() + group.start;
     if (group.size > shifted_ring) {
-      free.reset(group.size, true);
+      free.reset(group.size);
       for (std::uint32_t k = group.joins_from + group.size; k-- > group.joins_from;)
         ring[static_cast<std::ptrdiff_t>(free.take(joins[k].insert_at + 1) - 1)] = joins[k].entry;
     }
