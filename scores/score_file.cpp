@@ -80,6 +80,9 @@ class ScoreFileHandle {
   ScoreFileHandle(const ScoreFileHandle&) = delete;
   ScoreFileHandle& operator=(const ScoreFileHandle&) = delete;
 
+  // The most records one read asks the disk for.
+  static constexpr std::size_t block_records = 1024;
+
   // Open, a regular file, and locked.
   bool is_open() const { return fd_ >= 0; }
   FileCalls& calls() const { return calls_; }
@@ -97,30 +100,45 @@ class ScoreFileHandle {
     bytes.assign(record, record_size);
     return true;
   }
-  // Appends record k and the whole records after it in the same block to
-  // `records`; how many, 0 at the end of the file.
-  std::int64_t append_records(std::int64_t k, std::string& records, bool& failed) {
-    const char* record = find_record(k, failed);
-    if (!record) return 0;
-    const off_t left = block_offset_ + block_length_ - static_cast<off_t>((k - 1) * record_size);
-    const std::int64_t whole = left / record_size;
-    records.append(record, static_cast<std::size_t>(whole) * record_size);
-    return whole;
+  // Reads record k and the whole records after it, a block's worth at most,
+  // straight to the end of `records`; how many, 0 at the end of the file.
+  std::int64_t append_records(std::int64_t k, RecordBlock& records, bool& failed) {
+    constexpr std::size_t wanted = block_records * record_size;
+    const std::size_t kept = records.count() * record_size;
+    const std::size_t got =
+        read_at(static_cast<off_t>((k - 1) * record_size), records.extend(wanted), wanted, failed);
+    const std::size_t whole = got / record_size;
+    records.truncate(kept + whole * record_size);
+    return static_cast<std::int64_t>(whole);
   }
 
  private:
-  static constexpr std::size_t block_records = 1024;
-
   // Where record k stands in the block, read from the disk if need be; null
   // when the read did not get a whole record.
   const char* find_record(std::int64_t k, bool& failed) {
     const auto offset = static_cast<off_t>((k - 1) * record_size);
     if (offset < block_offset_ || offset + record_size > block_offset_ + block_length_) {
-      fill_block(offset, failed);
+      block_.resize(block_records * record_size);
+      block_offset_ = offset;
+      block_length_ = static_cast<off_t>(read_at(offset, block_.data(), block_.size(), failed));
     }
     const off_t at = offset - block_offset_;
     if (at + record_size > block_length_) return nullptr;
     return block_.data() + at;
+  }
+
+  // Reads up to `size` bytes from `offset` to `at`, through short reads, until
+  // the end of the file or a failure; what it got.
+  std::size_t read_at(off_t offset, char* at, std::size_t size, bool& failed) {
+    std::size_t got = 0;
+    while (got < size) {
+      const ssize_t n = calls_.pread(fd_, at + got, size - got, offset + static_cast<off_t>(got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) failed = true;
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    return got;
   }
 
   // Polls for the lock until the wait allowed is over: F_OFD_SETLKW would wait
@@ -148,21 +166,6 @@ class ScoreFileHandle {
   void release() {
     if (fd_ >= 0) calls_.close(fd_);
     fd_ = -1;
-  }
-
-  void fill_block(off_t offset, bool& failed) {
-    block_.resize(block_records * record_size);
-    block_offset_ = offset;
-    block_length_ = 0;
-    while (static_cast<std::size_t>(block_length_) < block_.size()) {
-      const ssize_t n = calls_.pread(fd_, block_.data() + block_length_,
-                                     block_.size() - static_cast<std::size_t>(block_length_),
-                                     offset + block_length_);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) failed = true;
-      if (n <= 0) break;
-      block_length_ += n;
-    }
   }
 
   FileCalls& calls_;
@@ -287,15 +290,34 @@ bool append_score(const ScoreRecord& record) {
   return records > 0 || sync_folder(file.calls());
 }
 
-ScoreReading read_score_records(std::string& records) {
+void RecordBlock::reserve(std::size_t bytes) {
+  if (bytes <= capacity_) return;
+  auto larger = std::make_unique_for_overwrite<char[]>(bytes);
+  std::copy(bytes_.get(), bytes_.get() + size_, larger.get());
+  bytes_ = std::move(larger);
+  capacity_ = bytes;
+}
+
+char* RecordBlock::extend(std::size_t bytes) {
+  if (size_ + bytes > capacity_) reserve(std::max(size_ + bytes, 2 * capacity_));
+  char* const added = bytes_.get() + size_;
+  size_ += bytes;
+  return added;
+}
+
+ScoreReading read_score_records(RecordBlock& records) {
   ScoreReading reading;
-  records.clear();
+  records.truncate(0);
   ScoreFileHandle file(F_RDLCK);
   const std::int64_t limit = score_file_limits().records_read;
   std::int64_t k = 1;
   if (file.is_open()) {
-    records.reserve(static_cast<std::size_t>(
-        std::min<std::int64_t>(file.size() / record_size, limit) * record_size));
+    // Room for the records the size tells of, and for the last read, which
+    // asks for a whole block.
+    records.reserve(
+        static_cast<std::size_t>((std::min<std::int64_t>(file.size() / record_size, limit) +
+                                  ScoreFileHandle::block_records) *
+                                 record_size));
     bool failed = false;
     while (k <= limit) {
       const std::int64_t read = file.append_records(k, records, failed);
@@ -304,7 +326,7 @@ ScoreReading read_score_records(std::string& records) {
     }
     // The last block may reach past the limit: the rest is not taken.
     if (k > limit + 1) {
-      records.resize(static_cast<std::size_t>(limit) * record_size);
+      records.truncate(static_cast<std::size_t>(limit) * record_size);
       k = limit + 1;
     }
     // One whole record more is the rest that is not taken.
@@ -321,12 +343,12 @@ ScoreReading read_score_records(std::string& records) {
 }
 
 ScoreReading read_scores(std::vector<ScoreRecord>& score_table) {
-  std::string records;
+  RecordBlock records;
   const ScoreReading reading = read_score_records(records);
   score_table.assign(1, ScoreRecord{});
   score_table.reserve(static_cast<std::size_t>(reading.count) + 1);
-  for (std::size_t at = 0; at < records.size(); at += record_size)
-    score_table.push_back(decode_record(std::string_view(records).substr(at, record_size)));
+  for (std::size_t k = 0; k < records.count(); ++k)
+    score_table.push_back(decode_record(records.record(k)));
   score_table.resize(static_cast<std::size_t>(reading.count) + 1, ScoreRecord{});
   return reading;
 }

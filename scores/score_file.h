@@ -23,8 +23,11 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,10 +148,35 @@ struct ScoreReading {
   bool cut_short = false;
 };
 
-// Reads the whole records of the file, in file order, into `records`, one
-// after the other (26 bytes each), creating the file, empty, if it is
-// missing. The count and completeness are read_scores's.
-ScoreReading read_score_records(std::string& records);
+// Whole records, 26 bytes each, one after the other as they stand in the
+// file. The reading puts them straight where they stay: a list of thousands
+// of games is read whole at each opening of the Scores window, so they are
+// neither copied from a buffer nor cleared before the disk fills them.
+class RecordBlock {
+ public:
+  std::size_t count() const { return size_ / record_size; }
+  // Record k's 26 bytes, counted from 0.
+  std::string_view record(std::size_t k) const {
+    return {bytes_.get() + k * record_size, record_size};
+  }
+
+  // Room for at least so many bytes, kept across growing to them.
+  void reserve(std::size_t bytes);
+  // Adds so many bytes at the end, for the caller to fill, and returns them.
+  char* extend(std::size_t bytes);
+  // Keeps the first so many bytes.
+  void truncate(std::size_t bytes) { size_ = std::min(size_, bytes); }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
+// Reads the whole records of the file, in file order, into `records`,
+// creating the file, empty, if it is missing. The count and completeness
+// are read_scores's.
+ScoreReading read_score_records(RecordBlock& records);
 
 // Reads the records in file order into entries 1, 2, ... of the table, which
 // is resized to hold entries 0 to count, the ones without a record holding

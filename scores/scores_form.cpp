@@ -37,8 +37,8 @@ void Scores::Form_Load() {
   // entries without one (score 0), which are never listed.
   const ScoreReading reading = read_score_records(records_);
   std::vector<std::int16_t> scores(static_cast<std::size_t>(reading.count), 0);
-  for (std::size_t k = 0; k < records_.size() / record_size; ++k)
-    scores[k] = view_record(std::string_view(records_).substr(k * record_size)).score;
+  for (std::size_t k = 0; k < records_.count(); ++k)
+    scores[k] = view_record(records_.record(k)).score;
   listed_ = exchange_order(scores);
   // The list reads from the last entry of the ordered table up, leaving out
   // every entry of 0 points.
@@ -80,8 +80,7 @@ std::string Scores::line(std::size_t column, std::size_t k) const {
 }
 
 void Scores::append_game(std::size_t column, std::size_t k, std::string& text) const {
-  const RecordView game =
-      view_record(std::string_view(records_).substr(listed_[k] * std::size_t{record_size}));
+  const RecordView game = view_record(records_.record(listed_[k]));
   switch (column) {
     case 0: {
       char shown[2 * name_length];  // each byte at most two in UTF-8

@@ -11,6 +11,7 @@
 
 #include "board/controls.h"
 #include "board/front_end.h"
+#include "scores/score_file.h"
 
 namespace orbilan {
 
@@ -55,7 +56,7 @@ class Scores {
   Dialogs& dialogs_;
   // The file's records as they were read, in one block, and the place in it
   // of each listed game, top line first.
-  std::string records_;
+  RecordBlock records_;
   std::vector<std::uint32_t> listed_;
 };
 

@@ -307,6 +307,13 @@ void ScoreFaults::the_end_from_the_size_is_where_reading_stops() {
     if (!before.isNull()) write_score_file(before);
     FaultyDisk disk(Faults{.size_unknown = size_unknown});
     ScopedFileCalls on_disk(disk);
+    // A reading takes the whole records, the same each way.
+    std::vector<ScoreRecord> table;
+    const ScoreReading reading = read_scores(table);
+    QVERIFY(reading.complete);
+    const auto read = static_cast<std::ptrdiff_t>(reading.count) - 2;
+    QCOMPARE(bytes_of(std::vector<ScoreRecord>(table.begin() + 1, table.begin() + 1 + read)),
+             before.left(whole_part(before)));
     QVERIFY(append_score(added));
     QCOMPARE(score_file_bytes(), expected);
   }
