@@ -40,7 +40,11 @@ double status_field(const char* field) {
   return 0;
 }
 double resident() { return status_field("VmRSS:"); }
-double allocated() { return mib(static_cast<double>(mallinfo2().uordblks)); }
+// Large blocks come from mmap, which the arena's own count leaves out.
+double allocated() {
+  const struct mallinfo2 info = mallinfo2();
+  return mib(static_cast<double>(info.uordblks + info.hblkhd));
+}
 
 void BM_order(benchmark::State& state) {
   write_games_file(long_file);
@@ -51,8 +55,8 @@ void BM_order(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(exchange_order(scores));
 }
 
-// The Scores window's load step alone: reading, ordering and the columns'
-// captions, without a window.
+// The Scores window's load step alone: reading and ordering, without a
+// window.
 void BM_read_and_order(benchmark::State& state) {
   write_games_file(long_file);
   for (auto _ : state) {

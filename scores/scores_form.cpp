@@ -20,6 +20,16 @@ bool is_control(char byte) {
   return code < 0x20 || (code >= 0x7F && code <= 0x9F);
 }
 
+// Line k of a text whose lines end in line breaks; empty past its end.
+std::string_view line_of(std::string_view text, std::size_t k) {
+  for (; k > 0; --k) {
+    const std::size_t end = text.find(line_break);
+    if (end == std::string_view::npos) return {};
+    text.remove_prefix(end + line_break.size());
+  }
+  return text.substr(0, text.find(line_break));
+}
+
 void append_decimal(int value, std::string& text) {
   char digits[8];  // "-32768"
   text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
@@ -66,16 +76,10 @@ std::string Scores::text(std::size_t column) const {
 }
 
 std::string Scores::line(std::size_t column, std::size_t k) const {
+  // The header's lines are the caption's.
+  if (k < header_lines) return std::string(line_of(columns[column].Caption, k));
   std::string text;
-  if (k < header_lines) {
-    // The header's lines, as the caption holds them.
-    std::string_view caption = columns[column].Caption;
-    for (; k > 0; --k)
-      caption.remove_prefix(std::min(caption.find(line_break), caption.size()) + line_break.size());
-    text = caption.substr(0, caption.find(line_break));
-  } else {
-    append_game(column, k - header_lines, text);
-  }
+  append_game(column, k - header_lines, text);
   return text;
 }
 
