@@ -92,8 +92,8 @@ class ScoreFileHandle {
 
   // Reads record k (counted from 1). False, the end-of-file indication, when
   // the read did not get a whole record; `failed` is set on a read error.
-  // The records come from the disk a block at a time, since a file of
-  // thousands of games is read whole at each opening of the Scores window.
+  // The records come from the disk a block at a time, since a file whose
+  // size says nothing is read record by record to find its end.
   bool read_record(std::int64_t k, std::string& bytes, bool& failed) {
     const char* record = find_record(k, failed);
     if (!record) return false;
@@ -102,7 +102,7 @@ class ScoreFileHandle {
   }
   // Reads record k and the whole records after it, a block's worth at most,
   // straight to the end of `records`; how many, 0 at the end of the file.
-  std::int64_t append_records(std::int64_t k, RecordBlock& records, bool& failed) {
+  std::int64_t append_records(std::int64_t k, RecordBuffer& records, bool& failed) {
     constexpr std::size_t wanted = block_records * record_size;
     const std::size_t kept = records.count() * record_size;
     const std::size_t got =
@@ -290,7 +290,7 @@ bool append_score(const ScoreRecord& record) {
   return records > 0 || sync_folder(file.calls());
 }
 
-void RecordBlock::reserve(std::size_t bytes) {
+void RecordBuffer::reserve(std::size_t bytes) {
   if (bytes <= capacity_) return;
   auto larger = std::make_unique_for_overwrite<char[]>(bytes);
   std::copy(bytes_.get(), bytes_.get() + size_, larger.get());
@@ -298,14 +298,14 @@ void RecordBlock::reserve(std::size_t bytes) {
   capacity_ = bytes;
 }
 
-char* RecordBlock::extend(std::size_t bytes) {
+char* RecordBuffer::extend(std::size_t bytes) {
   if (size_ + bytes > capacity_) reserve(std::max(size_ + bytes, 2 * capacity_));
   char* const added = bytes_.get() + size_;
   size_ += bytes;
   return added;
 }
 
-ScoreReading read_score_records(RecordBlock& records) {
+ScoreReading read_score_records(RecordBuffer& records) {
   ScoreReading reading;
   records.truncate(0);
   ScoreFileHandle file(F_RDLCK);
@@ -324,14 +324,17 @@ ScoreReading read_score_records(RecordBlock& records) {
       if (read == 0) break;
       k += read;
     }
-    // The last block may reach past the limit: the rest is not taken.
+    // The last block may reach past the limit: the rest is not taken, and
+    // the whole record after the limit that it holds says there is a rest.
     if (k > limit + 1) {
       records.truncate(static_cast<std::size_t>(limit) * record_size);
       k = limit + 1;
+      reading.cut_short = true;
+    } else if (k > limit) {
+      // The reading stopped at the limit: one whole record more is the rest.
+      std::string bytes;
+      reading.cut_short = file.read_record(k, bytes, failed);
     }
-    // One whole record more is the rest that is not taken.
-    std::string bytes;
-    reading.cut_short = k > limit && file.read_record(k, bytes, failed);
     reading.complete = !failed;
   } else {
     reading.complete = false;
@@ -343,7 +346,7 @@ ScoreReading read_score_records(RecordBlock& records) {
 }
 
 ScoreReading read_scores(std::vector<ScoreRecord>& score_table) {
-  RecordBlock records;
+  RecordBuffer records;
   const ScoreReading reading = read_score_records(records);
   score_table.assign(1, ScoreRecord{});
   score_table.reserve(static_cast<std::size_t>(reading.count) + 1);

@@ -30,6 +30,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orbilan {
@@ -152,8 +153,21 @@ struct ScoreReading {
 // file. The reading puts them straight where they stay: a list of thousands
 // of games is read whole at each opening of the Scores window, so they are
 // neither copied from a buffer nor cleared before the disk fills them.
-class RecordBlock {
+class RecordBuffer {
  public:
+  RecordBuffer() = default;
+  // A buffer moved from is empty.
+  RecordBuffer(RecordBuffer&& other) noexcept
+      : bytes_(std::move(other.bytes_)),
+        size_(std::exchange(other.size_, 0)),
+        capacity_(std::exchange(other.capacity_, 0)) {}
+  RecordBuffer& operator=(RecordBuffer&& other) noexcept {
+    bytes_ = std::move(other.bytes_);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+    return *this;
+  }
+
   std::size_t count() const { return size_ / record_size; }
   // Record k's 26 bytes, counted from 0.
   std::string_view record(std::size_t k) const {
@@ -176,7 +190,7 @@ class RecordBlock {
 // Reads the whole records of the file, in file order, into `records`,
 // creating the file, empty, if it is missing. The count and completeness
 // are read_scores's.
-ScoreReading read_score_records(RecordBlock& records);
+ScoreReading read_score_records(RecordBuffer& records);
 
 // Reads the records in file order into entries 1, 2, ... of the table, which
 // is resized to hold entries 0 to count, the ones without a record holding

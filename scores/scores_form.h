@@ -40,7 +40,8 @@ class Scores {
   // How many lines `text` holds: the header, the blank line below it and a
   // line per listed game.
   std::size_t line_count() const { return header_lines + listed(); }
-  // Line k of a column's text, without its line break. A long file lists
+  // Line k of a column's text, without its line break; empty past the last
+  // line. A long file lists
   // thousands of games of which a window shows a few dozen, so each line is
   // made from its record only when it is shown: the list is what the load
   // step keeps, the records and their order.
@@ -56,7 +57,7 @@ class Scores {
   Dialogs& dialogs_;
   // The file's records as they were read, in one block, and the place in it
   // of each listed game, top line first.
-  RecordBlock records_;
+  RecordBuffer records_;
   std::vector<std::uint32_t> listed_;
 };
 

@@ -286,21 +286,25 @@ void ScoreFile::a_sparse_file_of_1_gib_costs_one_limit() {
 }
 
 void ScoreFile::a_reading_takes_at_most_its_limit_data() {
+  QTest::addColumn<int>("limit");
   QTest::addColumn<int>("records");
   QTest::addColumn<int>("fragment");
   QTest::addColumn<bool>("cut_short");
-  QTest::newRow("fewer than the limit") << 2 << 0 << false;
-  QTest::newRow("as many as the limit") << 3 << 0 << false;
-  QTest::newRow("as many as the limit and a fragment") << 3 << 25 << false;
-  QTest::newRow("one more than the limit") << 4 << 0 << true;
-  QTest::newRow("many more than the limit and a fragment") << 2000 << 7 << true;
+  QTest::newRow("fewer than the limit") << 3 << 2 << 0 << false;
+  QTest::newRow("as many as the limit") << 3 << 3 << 0 << false;
+  QTest::newRow("as many as the limit and a fragment") << 3 << 3 << 25 << false;
+  QTest::newRow("one more than the limit") << 3 << 4 << 0 << true;
+  QTest::newRow("many more than the limit and a fragment") << 3 << 2000 << 7 << true;
+  // A read takes 1,024 records: here the reading stops at the limit exactly.
+  QTest::newRow("a limit of one read, as many") << 1024 << 1024 << 25 << false;
+  QTest::newRow("a limit of one read, one more") << 1024 << 1025 << 0 << true;
 }
 
 void ScoreFile::a_reading_takes_at_most_its_limit() {
+  QFETCH(int, limit);
   QFETCH(int, records);
   QFETCH(int, fragment);
   QFETCH(bool, cut_short);
-  constexpr int limit = 3;
   const ScopedScoreFileLimits small({.records_read = limit});
   std::vector<ScoreRecord> file;
   for (int k = 1; k <= records; ++k)
