@@ -64,12 +64,12 @@ void BM_read_and_order(benchmark::State& state) {
     ScriptedDialogs dialogs;
     Scores form(opener, dialogs);
     form.Form_Load();
-    benchmark::DoNotOptimize(form.columns);
+    benchmark::DoNotOptimize(form.listed());
   }
 }
 
 // What the player waits for from the Score command to the list on screen:
-// reading, ordering, the columns' texts, the layout and the first paint.
+// reading, ordering, the layout and the first paint of the lines in view.
 void BM_open_scores_window(benchmark::State& state) {
   write_games_file(static_cast<int>(state.range(0)));
   for (auto _ : state) {

@@ -6,13 +6,13 @@
 
 namespace orbilan {
 
-// How the exchange works, pass by pass. Pass 1 carries the first of the
+// How the exchange works, pass by pass. Pass 1 carries the last of the
 // running maxima to the front and each earlier one to the place of the next;
-// it is linear, and only the places it changes are noted. From then on, before pass i the
-// entries 1..i-1 are sorted and end with a highest score, so pass i touches
-// only those and entry i: entry i goes after every entry of equal or lower
-// score, and every group of equal higher scores passes its first member to its
-// own end. So each group of equal scores is a queue: a newcomer of its score
+// it is linear, and only the places it changes are noted. From then on,
+// before pass i the entries 1..i-1 are sorted and end with a highest score,
+// so pass i touches only those and entry i: entry i goes after every entry of
+// equal or lower score, and every group of equal higher scores passes its
+// first member to its own end. So each group of equal scores is a queue: a newcomer of its score
 // joins the back, and each newcomer of a lower score turns it by one.
 //
 // A group of s members turned r times is turned r mod s times, so each group

@@ -17,7 +17,7 @@ namespace orbilan {
 
 // Where the exchange leaves each entry: element p of the result is the
 // position, in `scores`, of the entry that ends at position p. Ascending
-// scores, ties in the exchange's order. O(n log n), for fewer than 2^32
+// scores, ties in the exchange's order. O(n log n), for fewer than 2^31
 // entries.
 std::vector<std::uint32_t> exchange_order(std::span<const std::int16_t> scores);
 

@@ -49,11 +49,12 @@ void Scores::Form_Load() {
   std::vector<std::int16_t> scores(static_cast<std::size_t>(reading.count), 0);
   for (std::size_t k = 0; k < records_.count(); ++k)
     scores[k] = view_record(records_.record(k)).score;
-  listed_ = exchange_order(scores);
+  std::vector<std::uint32_t> order = exchange_order(scores);
   // The list reads from the last entry of the ordered table up, leaving out
   // every entry of 0 points.
-  std::reverse(listed_.begin(), listed_.end());
-  std::erase_if(listed_, [&scores](std::uint32_t entry) { return scores[entry] == 0; });
+  std::reverse(order.begin(), order.end());
+  std::erase_if(order, [&scores](std::uint32_t entry) { return scores[entry] == 0; });
+  listed_ = std::move(order);
 
   // This is news, not a failure: nothing is lost and End Game still records
   // behind the last record, so it is no "ERROR!" box with a stop icon but a
@@ -79,6 +80,7 @@ std::string Scores::line(std::size_t column, std::size_t k) const {
   // The header's lines are the caption's.
   if (k < header_lines) return std::string(line_of(columns[column].Caption, k));
   std::string text;
+  if (k >= line_count()) return text;
   append_game(column, k - header_lines, text);
   return text;
 }

@@ -60,7 +60,7 @@ ColumnLabel::ColumnLabel(QWidget* parent) : QLabel(parent) {
 void ColumnLabel::set_column(const Scores& form, std::size_t column) {
   form_ = &form;
   column_ = column;
-  lines_ = static_cast<int>(form.line_count()) + 1;
+  lines_ = static_cast<int>(form.line_count());
   shown_ = QString();
   updateGeometry();
   update();
@@ -76,7 +76,9 @@ QString ColumnLabel::shown_text() const {
   return shown_;
 }
 
-QSize ColumnLabel::sizeHint() const { return {width(), lines_height(font(), line_count())}; }
+// A plain label lays out one line more: the empty one after the last line
+// break.
+QSize ColumnLabel::sizeHint() const { return {width(), lines_height(font(), lines_ + 1)}; }
 QSize ColumnLabel::minimumSizeHint() const { return sizeHint(); }
 
 void ColumnLabel::paintEvent(QPaintEvent* event) {
@@ -86,8 +88,7 @@ void ColumnLabel::paintEvent(QPaintEvent* event) {
   const int height = lines_height(font(), 1);
   const int pitch = lines_height(font(), 2) - height;
   const int first = std::max(0, (event->rect().top() - area.top()) / pitch - 1);
-  // The empty line after the last line break paints nothing.
-  const int last = std::min(line_count() - 2, (event->rect().bottom() - area.top()) / pitch + 1);
+  const int last = std::min(lines_ - 1, (event->rect().bottom() - area.top()) / pitch + 1);
   for (int k = first; k <= last; ++k) {
     const QRect place(area.left(), area.top() + k * pitch, area.width(), height);
     style()->drawItemText(&painter, place, static_cast<int>(alignment()), palette(), isEnabled(),

@@ -27,8 +27,6 @@ class ColumnLabel final : public QLabel {
   // The column's text as a plain label would hold it: made at the first
   // asking, and kept, since the list does not change while shown.
   QString shown_text() const;
-  // The text's lines, with the empty one after its last line break.
-  int line_count() const { return lines_; }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -40,7 +38,7 @@ class ColumnLabel final : public QLabel {
   const Scores* form_ = nullptr;
   std::size_t column_ = 0;
   mutable QString shown_;  // null until first asked for
-  int lines_ = 0;
+  int lines_ = 0;          // the text's lines
 };
 
 }  // namespace orbilan

@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <array>
 
-#include "board/controls.h"
 #include "board/front_end.h"
 #include "scores/scores_form.h"
 #include "windows/qt/forms.h"
@@ -32,7 +31,7 @@ class ScoresWindow final : public QWidget {
 
  private:
   void Command1_Click();
-  // Copies the columns into the labels and makes the sheet as tall as they.
+  // Shows the form's list in the labels and makes the sheet as tall as it.
   void refresh();
 
   SecondaryOpener opener_;

@@ -58,6 +58,8 @@ class ScoreOrder : public QObject {
   void lists_best_first_data();
   void lists_best_first();
   void lists_all_28_of_a_full_table();
+  void matches_the_exchange_around_the_shifted_ring_size_data();
+  void matches_the_exchange_around_the_shifted_ring_size();
   void matches_the_exchange_on_random_files_data();
   void matches_the_exchange_on_random_files();
 };
@@ -107,6 +109,40 @@ void ScoreOrder::lists_all_28_of_a_full_table() {
   std::vector<ScoreRecord> reference = table_of(records);
   exchange_sort(reference, 30);
   QCOMPARE(listed_names(table, 30), listed_names(reference, 30));
+}
+
+void ScoreOrder::matches_the_exchange_around_the_shifted_ring_size_data() {
+  QTest::addColumn<QList<int>>("ties");  // the sizes of the tied groups, best first
+  QTest::addColumn<int>("lower");        // entries of lower scores among them
+  // Up to 512 members a ring is shifted in place, past that rebuilt.
+  QTest::newRow("512 tied among lower scores") << QList<int>{512} << 300;
+  QTest::newRow("513 tied among lower scores") << QList<int>{513} << 300;
+  QTest::newRow("513 and 512 tied, side by side") << QList<int>{513, 512} << 100;
+  QTest::newRow("2,000 tied on two scores") << QList<int>{1200, 800} << 40;
+}
+
+void ScoreOrder::matches_the_exchange_around_the_shifted_ring_size() {
+  QFETCH(QList<int>, ties);
+  QFETCH(int, lower);
+  std::vector<std::int16_t> scores;
+  for (qsizetype group = 0; group < ties.size(); ++group)
+    scores.insert(scores.end(), static_cast<std::size_t>(ties[group]),
+                  static_cast<std::int16_t>(1000 - 100 * group));
+  std::mt19937 generator(20011223);
+  std::uniform_int_distribution<int> low(-3, 30);
+  for (int k = 0; k < lower; ++k) scores.push_back(static_cast<std::int16_t>(low(generator)));
+  std::shuffle(scores.begin(), scores.end(), generator);
+  std::vector<ScoreRecord> records;
+  for (std::size_t k = 0; k < scores.size(); ++k)
+    records.push_back(
+        {to_record_name(std::string("#").append(std::to_string(k))), scores[k], 0, 0});
+  const std::size_t count = records.size() + 2;
+  std::vector<ScoreRecord> sorted = table_of(records);
+  std::vector<ScoreRecord> reference = table_of(records);
+  sort_scores(sorted, count);
+  exchange_sort(reference, count);
+  QVERIFY(std::equal(sorted.begin() + 1, sorted.begin() + 1 + static_cast<std::ptrdiff_t>(count),
+                     reference.begin() + 1));
 }
 
 void ScoreOrder::matches_the_exchange_on_random_files_data() {

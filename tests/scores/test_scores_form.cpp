@@ -97,8 +97,8 @@ void ScoresFormTest::lists_one_line_per_game_data() {
                             30, 1, 1}}
       << std::vector<std::string>{padded("?Tab?here????????")} << std::vector<std::string>{"30"}
       << std::vector<std::string>{"1:1"};
-  // One byte at each edge of the printable range, alone in a name otherwise
-  // plain, at the start, in the middle and at the end of the 20 bytes.
+  // One byte at each edge of the printable range, alone among printable
+  // bytes, at the start, in the middle and at the end of the 20.
   QTest::newRow("the edges of the printable bytes")
       << std::vector<Game>{{"\x1F blank and tilde~", 9, 0, 0},
                            {"delete\x7F", 8, 0, 0},

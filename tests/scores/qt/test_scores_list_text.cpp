@@ -71,7 +71,7 @@ void ScoresListTextTest::columns_read_as_they_always_have() {
   QCOMPARE(accessible_name(window->findChild<QLabel*>("Label1")), names);
   QCOMPARE(accessible_name(window->findChild<QLabel*>("Label2")), points);
   QCOMPARE(accessible_name(window->findChild<QLabel*>("Label3")), times);
-  // The captions keep the game's line feed and carriage return pairs.
+  // The columns' texts keep the game's line feed and carriage return pairs.
   const Scores& form = window->form();
   QCOMPARE(QString::fromStdString(form.text(0)), QString(names).replace("\n", "\n\r"));
   QCOMPARE(QString::fromStdString(form.text(1)), QString(points).replace("\n", "\n\r"));

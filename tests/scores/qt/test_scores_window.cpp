@@ -80,7 +80,7 @@ class ScoresWindowTest : public QObject {
   void shows_headers_alone_without_games();
   void lists_games_best_first_data();
   void lists_games_best_first();
-  void keeps_the_line_codes_in_the_captions();
+  void keeps_the_line_codes_in_the_columns_text();
   void shows_names_as_plain_text();
   void paints_rows_where_a_plain_label_does_data();
   void paints_rows_where_a_plain_label_does();
@@ -176,7 +176,7 @@ void ScoresWindowTest::lists_games_best_first() {
   QCOMPARE(scores.column(3), "Time\n\n" + times);
 }
 
-void ScoresWindowTest::keeps_the_line_codes_in_the_captions() {
+void ScoresWindowTest::keeps_the_line_codes_in_the_columns_text() {
   write_score_file(bytes_of(records_of({"Ann|120|1|5", "Bob|50|12|30"})));
   ScoresFixture scores;
   const Scores& form = scores.window->form();
@@ -205,7 +205,7 @@ void ScoresWindowTest::paints_rows_where_a_plain_label_does_data() {
   QTest::addColumn<int>("from_row");
   QTest::newRow("three games") << 0 << 0;
   QTest::newRow("200 games, whole") << 200 << 0;
-  // A paint that starts far down, two marked lines and some more on.
+  // A paint that starts far down the list.
   QTest::newRow("200 games, from row 150") << 200 << 150;
 }
 
