@@ -37,7 +37,7 @@ QAccessibleInterface* column_factory(const QString&, QObject* object) {
 // The text layout's own measure, which may exceed the font's line spacing
 // times the lines. Every line after the first adds the same height, so two
 // lines tell them all.
-int lines_height(const QFont& font, int lines) {
+LineHeights line_heights(const QFont& font) {
   const QFontMetrics metrics(font);
   const auto layout_height = [&](const QString& text) {
     return metrics
@@ -46,7 +46,12 @@ int lines_height(const QFont& font, int lines) {
         .height();
   };
   const int first = layout_height(QStringLiteral("0"));
-  return first + (lines - 1) * (layout_height(QStringLiteral("0\n0")) - first);
+  return {first, layout_height(QStringLiteral("0\n0")) - first};
+}
+
+int lines_height(const QFont& font, int lines) {
+  const LineHeights heights = line_heights(font);
+  return heights.first + (lines - 1) * heights.pitch;
 }
 
 ColumnLabel::ColumnLabel(QWidget* parent) : QLabel(parent) {
@@ -60,7 +65,6 @@ ColumnLabel::ColumnLabel(QWidget* parent) : QLabel(parent) {
 void ColumnLabel::set_column(const Scores& form, std::size_t column) {
   form_ = &form;
   column_ = column;
-  lines_ = static_cast<int>(form.line_count());
   shown_ = QString();
   updateGeometry();
   update();
@@ -78,17 +82,20 @@ QString ColumnLabel::shown_text() const {
 
 // A plain label lays out one line more: the empty one after the last line
 // break.
-QSize ColumnLabel::sizeHint() const { return {width(), lines_height(font(), lines_ + 1)}; }
+QSize ColumnLabel::sizeHint() const {
+  const int lines = form_ ? static_cast<int>(form_->line_count()) + 1 : 1;
+  return {width(), lines_height(font(), lines)};
+}
 QSize ColumnLabel::minimumSizeHint() const { return sizeHint(); }
 
 void ColumnLabel::paintEvent(QPaintEvent* event) {
   if (!form_) return;
   QPainter painter(this);
   const QRect area = contentsRect();
-  const int height = lines_height(font(), 1);
-  const int pitch = lines_height(font(), 2) - height;
+  const auto [height, pitch] = line_heights(font());
   const int first = std::max(0, (event->rect().top() - area.top()) / pitch - 1);
-  const int last = std::min(lines_ - 1, (event->rect().bottom() - area.top()) / pitch + 1);
+  const int last = std::min(static_cast<int>(form_->line_count()) - 1,
+                            (event->rect().bottom() - area.top()) / pitch + 1);
   for (int k = first; k <= last; ++k) {
     const QRect place(area.left(), area.top() + k * pitch, area.width(), height);
     style()->drawItemText(&painter, place, static_cast<int>(alignment()), palette(), isEnabled(),

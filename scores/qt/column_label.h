@@ -13,6 +13,12 @@ namespace orbilan {
 
 class Scores;
 
+// What lines of a label of that font take: the first, and each one after it.
+struct LineHeights {
+  int first = 0;
+  int pitch = 0;
+};
+LineHeights line_heights(const QFont& font);
 // The height that so many lines take in a label of that font.
 int lines_height(const QFont& font, int lines);
 
@@ -38,7 +44,6 @@ class ColumnLabel final : public QLabel {
   const Scores* form_ = nullptr;
   std::size_t column_ = 0;
   mutable QString shown_;  // null until first asked for
-  int lines_ = 0;          // the text's lines
 };
 
 }  // namespace orbilan
