@@ -133,7 +133,7 @@ void FrameLearningTest::weston_places_two_openings() {
   const Corner main{279, 158};
   const Corner wanted = plus(main, distance);
   FrameLearning learning;
-  Corner asked = plus(main, distance);
+  Corner asked = wanted;
   PlacementCheck check =
       check_placement(learning, asked, plus(asked, weston_frame), main, distance, false);
   QVERIFY(check.place_again);

@@ -66,7 +66,8 @@ QString to_display(std::string_view caption) {
   // text goes through Qt's decoder and then a pass over the decoded text.
   {
     QString text(static_cast<qsizetype>(caption.size()), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = begin;
     const char* at = caption.data();
     const char* const end = at + caption.size();
     unsigned char all = 0;
@@ -82,7 +83,7 @@ QString to_display(std::string_view caption) {
       if (at != end && *at == '\r') ++at;
     }
     if (all < 0x80) {
-      text.truncate(out - reinterpret_cast<char16_t*>(text.data()));
+      text.truncate(out - begin);
       return text;
     }
   }

@@ -362,7 +362,6 @@ void KeyboardPlay::a_whole_game_with_keys_only() {
   QVERIFY(scores);
   QVERIFY(accessible_name(scores->findChild<QLabel*>("Label1")).contains("Ann"));
   QCOMPARE(ball_count(window->game()), 0);
-  delete window;
 }
 
 QTEST_MAIN(KeyboardPlay)
