@@ -13,9 +13,9 @@ namespace {
 // The main window's rules, loaded, on the process-wide random source.
 struct Board {
   Module1 settings;
-  ScriptedDialogs dialogs;
+  ScriptedBoxes boxes;
   RecordingOpener windows;
-  Orbilan2 game{settings, dialogs, process_random(), windows};
+  Orbilan2 game{settings, boxes, process_random(), windows};
 
   Board() { game.Form_Load(); }
 

@@ -108,11 +108,11 @@ Play play_of(int argc, char* argv[]) {
 
 Play make_play(int balls, int warm_up, int rounds) {
   Module1 settings;
-  ScriptedDialogs dialogs;
+  ScriptedBoxes boxes;
   RecordingOpener windows;
   // The game's own generator, from its first draw, as the probed game has it.
   Mt19937Source random;
-  Orbilan2 game(settings, dialogs, random, windows);
+  Orbilan2 game(settings, boxes, random, windows);
   game.Form_Load();
   set_start(game, balls);
   Play play{balls, warm_up, look_of(game), {}};

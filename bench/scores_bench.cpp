@@ -61,8 +61,8 @@ void BM_read_and_order(benchmark::State& state) {
   write_games_file(long_file);
   for (auto _ : state) {
     RecordingOpener opener;
-    ScriptedDialogs dialogs;
-    Scores form(opener, dialogs);
+    ScriptedBoxes boxes;
+    Scores form(opener, boxes);
     form.Form_Load();
     benchmark::DoNotOptimize(form.listed());
   }
@@ -73,8 +73,8 @@ void BM_read_and_order(benchmark::State& state) {
 void BM_open_scores_window(benchmark::State& state) {
   write_games_file(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    ScriptedDialogs dialogs;
-    ScoresWindow window(nullptr, dialogs);
+    ScriptedBoxes boxes;
+    ScoresWindow window(nullptr, boxes);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
   }
@@ -88,8 +88,8 @@ void BM_scores_window_memory(benchmark::State& state) {
   // first, so that the figures are the list's.
   write_games_file(28);
   {
-    ScriptedDialogs dialogs;
-    ScoresWindow warm_up(nullptr, dialogs);
+    ScriptedBoxes boxes;
+    ScoresWindow warm_up(nullptr, boxes);
     warm_up.show();
     if (!QTest::qWaitForWindowExposed(&warm_up)) state.SkipWithError("the window was not shown");
   }
@@ -97,8 +97,8 @@ void BM_scores_window_memory(benchmark::State& state) {
   for (auto _ : state) {
     state.counters["rss_before_MiB"] = resident();
     state.counters["heap_before_MiB"] = allocated();
-    ScriptedDialogs dialogs;
-    auto* window = new ScoresWindow(nullptr, dialogs);
+    ScriptedBoxes boxes;
+    auto* window = new ScoresWindow(nullptr, boxes);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) state.SkipWithError("the window was not shown");

@@ -25,8 +25,8 @@ using namespace orbilan;
 namespace {
 
 // Closing the window is left out: the player does not wait for it.
-ScoresWindow* open_window(Dialogs& dialogs) {
-  auto* window = new ScoresWindow(nullptr, dialogs);
+ScoresWindow* open_window(Boxes& boxes) {
+  auto* window = new ScoresWindow(nullptr, boxes);
   window->show();
   if (QTest::qWaitForWindowExposed(window)) return window;
   delete window;
@@ -37,8 +37,8 @@ ScoresWindow* open_window(Dialogs& dialogs) {
 
 // One function for the measured openings, so that callgrind can collect
 // inside it alone.
-extern "C" __attribute__((noinline)) ScoresWindow* orbilan_measured_opening(Dialogs* dialogs) {
-  return open_window(*dialogs);
+extern "C" __attribute__((noinline)) ScoresWindow* orbilan_measured_opening(Boxes* boxes) {
+  return open_window(*boxes);
 }
 
 int main(int argc, char* argv[]) {
@@ -53,15 +53,15 @@ int main(int argc, char* argv[]) {
   QDir::setCurrent(folder.path());
   write_games_file(games);
 
-  ScriptedDialogs dialogs;
+  ScriptedBoxes boxes;
   // Qt's first-window costs (fonts, caches) are paid on a first opening, as a
   // player has paid them at the start of the game.
-  delete open_window(dialogs);
+  delete open_window(boxes);
   std::vector<qint64> times;
   for (int k = 0; k < openings; ++k) {
     QElapsedTimer clock;
     clock.start();
-    const std::unique_ptr<ScoresWindow> window(orbilan_measured_opening(&dialogs));
+    const std::unique_ptr<ScoresWindow> window(orbilan_measured_opening(&boxes));
     times.push_back(clock.nsecsElapsed());
     if (!window) {
       std::fputs("scores_probe: the window was not shown\n", stderr);

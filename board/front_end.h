@@ -13,9 +13,9 @@ inline constexpr int stop_icon_style = 16;  // a stop icon and a single OK butto
 inline constexpr int information_icon_style = 64;
 
 // The modal boxes. Each call holds its caller until the player closes the box.
-class Dialogs {
+class Boxes {
  public:
-  virtual ~Dialogs() = default;
+  virtual ~Boxes() = default;
   virtual void MsgBox(const std::string& prompt, int style, const std::string& title) = 0;
   // The text entered, or an empty text when the player cancels.
   virtual std::string InputBox(const std::string& prompt, const std::string& title,

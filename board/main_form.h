@@ -32,7 +32,7 @@ class Orbilan2 {
  public:
   // The window's collaborators: the settings it reads, the modal boxes, the
   // random source and the opener of secondary windows. All outlive it.
-  Orbilan2(Module1& settings, Dialogs& dialogs, RandomSource& random, WindowOpener& opener);
+  Orbilan2(Module1& settings, Boxes& boxes, RandomSource& random, WindowOpener& opener);
 
   // The window and its controls, as data. Element 0 of each shape array is
   // the design-time template; elements 1..100 are made from it at load.
@@ -102,7 +102,7 @@ class Orbilan2 {
                   std::int16_t colour);
 
   Module1& settings_;
-  Dialogs& dialogs_;
+  Boxes& boxes_;
   RandomSource& random_;
   WindowOpener& opener_;
   int last_drawing_order_ = 0;

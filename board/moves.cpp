@@ -39,7 +39,7 @@ bool Orbilan2::add_ball() {
     }
   }
   if (!empty_found) {
-    dialogs_.MsgBox("Game Over", stop_icon_style, "Game Over");
+    boxes_.MsgBox("Game Over", stop_icon_style, "Game Over");
     Timer1.Enabled = false;
     return true;
   }

@@ -2,13 +2,13 @@
 
 namespace orbilan {
 
-void ScriptedDialogs::MsgBox(const std::string& prompt, int style, const std::string& title) {
+void ScriptedBoxes::MsgBox(const std::string& prompt, int style, const std::string& title) {
   shown.push_back("MsgBox|" + prompt + "|" + std::to_string(style) + "|" + title);
   if (while_open) while_open();
 }
 
-std::string ScriptedDialogs::InputBox(const std::string& prompt, const std::string& title,
-                                      const std::string& default_text) {
+std::string ScriptedBoxes::InputBox(const std::string& prompt, const std::string& title,
+                                    const std::string& default_text) {
   if (on_input_box) on_input_box(prompt);
   shown.push_back("InputBox|" + prompt + "|" + title + "|" + default_text);
   if (while_open) while_open();

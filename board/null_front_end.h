@@ -16,7 +16,7 @@ namespace orbilan {
 
 // Records every box in order ("MsgBox|Game Over|16|Game Over",
 // "InputBox|Enter your name:||") and answers input boxes from a script.
-class ScriptedDialogs final : public Dialogs {
+class ScriptedBoxes final : public Boxes {
  public:
   void MsgBox(const std::string& prompt, int style, const std::string& title) override;
   std::string InputBox(const std::string& prompt, const std::string& title,

@@ -127,7 +127,7 @@ BoxRule rule_of(OptionsBox box) {
 
 }  // namespace
 
-std::string store_option(Module1& settings, Dialogs& dialogs, OptionsBox box,
+std::string store_option(Module1& settings, Boxes& boxes, OptionsBox box,
                          const std::string& typed) {
   const BoxRule rule = rule_of(box);
   Setting& setting = settings.*rule.setting;
@@ -137,7 +137,7 @@ std::string store_option(Module1& settings, Dialogs& dialogs, OptionsBox box,
       return typed;
     }
   }
-  dialogs.MsgBox(rule.error, stop_icon_style, "ERROR!");
+  boxes.MsgBox(rule.error, stop_icon_style, "ERROR!");
   return setting.text();
 }
 

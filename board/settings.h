@@ -85,7 +85,6 @@ enum class OptionsBox { Text1, Text2 };
 // setting keeps its value and kind. So a stored text always reads back as a
 // number in range. Returns what the box shows afterwards: the typed text, or
 // the setting again.
-std::string store_option(Module1& settings, Dialogs& dialogs, OptionsBox box,
-                         const std::string& typed);
+std::string store_option(Module1& settings, Boxes& boxes, OptionsBox box, const std::string& typed);
 
 }  // namespace orbilan

@@ -45,7 +45,7 @@ int main() {
   std::filesystem::remove(score_file_name);
 
   Module1 settings;
-  ScriptedDialogs dialogs;
+  ScriptedBoxes boxes;
   // New Game's five balls: cells 1 to 4 and 20 in colour 1. The move's five
   // new balls: cells 91 to 95, in colours that make no run.
   ScriptedRandom random({cell(1),   colour(1), cell(2),   colour(1), cell(3),
@@ -53,7 +53,7 @@ int main() {
                          cell(91),  colour(2), cell(92),  colour(3), cell(93),
                          colour(4), cell(94),  colour(2), cell(95),  colour(3)});
   RecordingOpener opener;
-  Orbilan2 game(settings, dialogs, random, opener);
+  Orbilan2 game(settings, boxes, random, opener);
 
   game.Form_Load();
   game.Form_Activate();
@@ -73,9 +73,9 @@ int main() {
   for (int tick = 0; tick < 3; ++tick) game.Timer1_Timer();
   check(game.Label2.Caption == "Time: 00:03", "three ticks of the clock");
 
-  dialogs.answers.push_back("Core check");
+  boxes.answers.push_back("Core check");
   game.Command2_Click();
-  check(dialogs.shown == std::vector<std::string>{"InputBox|Enter your name:||"},
+  check(boxes.shown == std::vector<std::string>{"InputBox|Enter your name:||"},
         "End Game asks for the name and nothing else");
   check(opener.opened == std::vector<Form>{Form::levels, Form::Scores},
         "New Game opens Levels, End Game opens Scores");

@@ -168,7 +168,7 @@ void check_options_box(OptionsBox box, const Setting& before, const std::string&
   bound = before;
   other = untouched;
 
-  ScriptedDialogs boxes;
+  ScriptedBoxes boxes;
   // No setting asks for a text of its own.
   boxes.on_input_box = [](const std::string&) {
     fuzz_check_failed("no input box while storing a setting", __FILE__, __LINE__);

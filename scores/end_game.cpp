@@ -7,21 +7,23 @@ namespace orbilan {
 
 namespace {
 
-bool is_blank(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
+bool only_spaces(const std::string& name) {
+  return name.find_first_not_of(' ') == std::string::npos;
+}
 
 }  // namespace
 
 void Orbilan2::Command2_Click() {
   ScoreRecord record;
-  record.name = to_record_name(dialogs_.InputBox("Enter your name:", "", ""));
+  record.name = to_record_name(boxes_.InputBox("Enter your name:", "", ""));
   // Copied after the box has closed: a tick while it was open counts.
   record.score = score;
   record.minutes = minutes;
   record.seconds = seconds;
   // The name is trimmed only for this test; the record keeps its spaces.
-  if (!is_blank(record.name) && !append_score(record)) {
-    dialogs_.MsgBox("Your score could not be saved in \"" + std::string(score_file_name) + "\".",
-                    stop_icon_style, "ERROR!");
+  if (!only_spaces(record.name) && !append_score(record)) {
+    boxes_.MsgBox("Your score could not be saved in \"" + std::string(score_file_name) + "\".",
+                  stop_icon_style, "ERROR!");
   }
 
   Timer1.Enabled = false;

@@ -37,7 +37,7 @@ void append_decimal(int value, std::string& text) {
 
 }  // namespace
 
-Scores::Scores(WindowOpener& opener, Dialogs& dialogs) : opener_(opener), dialogs_(dialogs) {}
+Scores::Scores(WindowOpener& opener, Boxes& boxes) : opener_(opener), boxes_(boxes) {}
 
 void Scores::Form_Load() {
   for (Label& column : columns) column.Caption += "\n\r\n\r";
@@ -60,9 +60,9 @@ void Scores::Form_Load() {
   // behind the last record, so it is no "ERROR!" box with a stop icon but a
   // plain information box, titled like the window it speaks for.
   if (reading.cut_short)
-    dialogs_.MsgBox("Only the first " + std::to_string(score_file_limits().records_read) +
-                        " games in \"" + score_file_name + "\" are listed.",
-                    information_icon_style, "Scores");
+    boxes_.MsgBox("Only the first " + std::to_string(score_file_limits().records_read) +
+                      " games in \"" + score_file_name + "\" are listed.",
+                  information_icon_style, "Scores");
 }
 
 void Scores::Command1_Click() { opener_.close(Form::Scores); }

@@ -17,7 +17,7 @@ namespace orbilan {
 
 class Scores {
  public:
-  Scores(WindowOpener& opener, Dialogs& dialogs);
+  Scores(WindowOpener& opener, Boxes& boxes);
 
   // Label1, Label2 and Label3, the Name, Score and Time columns. A caption
   // holds the column's header and the spacing below it; the games' lines
@@ -54,7 +54,7 @@ class Scores {
   void append_game(std::size_t column, std::size_t k, std::string& text) const;
 
   WindowOpener& opener_;
-  Dialogs& dialogs_;
+  Boxes& boxes_;
   // The file's records as they were read, in one block, and the place in it
   // of each listed game, top line first.
   RecordBuffer records_;

@@ -2,9 +2,9 @@
 
 namespace orbilan {
 
-Game_Options::Game_Options(Module1& settings, Dialogs& dialogs, WindowOpener& opener,
+Game_Options::Game_Options(Module1& settings, Boxes& boxes, WindowOpener& opener,
                            Orbilan2* main_form)
-    : main_form(main_form), settings_(settings), dialogs_(dialogs), opener_(opener) {}
+    : main_form(main_form), settings_(settings), boxes_(boxes), opener_(opener) {}
 
 void Game_Options::Form_Load() {
   Text1.Text = settings_.circles_on_turn.text();
@@ -21,8 +21,8 @@ void Game_Options::Combo1_Click() {
 }
 
 void Game_Options::Command1_Click() {
-  Text1.Text = store_option(settings_, dialogs_, OptionsBox::Text1, Text1.Text);
-  Text2.Text = store_option(settings_, dialogs_, OptionsBox::Text2, Text2.Text);
+  Text1.Text = store_option(settings_, boxes_, OptionsBox::Text1, Text1.Text);
+  Text2.Text = store_option(settings_, boxes_, OptionsBox::Text2, Text2.Text);
   // The player opens it again to retry.
   opener_.close(Form::Game_Options);
 }

@@ -26,7 +26,7 @@ class Game_Options {
  public:
   // `main_form` is the main window's data; the front end sets it to null when
   // the main window closes, since this window may outlive it.
-  Game_Options(Module1& settings, Dialogs& dialogs, WindowOpener& opener, Orbilan2* main_form);
+  Game_Options(Module1& settings, Boxes& boxes, WindowOpener& opener, Orbilan2* main_form);
 
   Label Label1{"Color of squers"};
   ComboBox Combo1{{}, -1, RGB(192, 192, 192)};
@@ -51,7 +51,7 @@ class Game_Options {
 
  private:
   Module1& settings_;
-  Dialogs& dialogs_;
+  Boxes& boxes_;
   WindowOpener& opener_;
 };
 

@@ -58,8 +58,8 @@ QFont column_font() {
 
 }  // namespace
 
-ScoresWindow::ScoresWindow(Orbilan2Window* main_window, Dialogs& dialogs)
-    : opener_(*this, Form::Scores, main_window), form_(opener_, dialogs) {
+ScoresWindow::ScoresWindow(Orbilan2Window* main_window, Boxes& boxes)
+    : opener_(*this, Form::Scores, main_window), form_(opener_, boxes) {
   setObjectName("Scores");
   setWindowTitle("Scores");
   resize(to_pixels(4680), to_pixels(6120));
@@ -67,27 +67,28 @@ ScoresWindow::ScoresWindow(Orbilan2Window* main_window, Dialogs& dialogs)
   // The three columns and their rules lie on one sheet that scrolls as a
   // whole when a long file does not fit, so the rows of the columns stay
   // side by side. Up to 28 games it fits, and no scroll bar shows.
-  columns_ = new QScrollArea(this);
-  columns_->setObjectName("columns");
-  columns_->setFrameShape(QFrame::NoFrame);
-  columns_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  columns_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  columns_->viewport()->setAutoFillBackground(false);
-  columns_->setGeometry(to_pixels(columns_left, columns_top, 4680 - columns_left, columns_height));
+  scroll_area_ = new QScrollArea(this);
+  scroll_area_->setObjectName("scroll_area");
+  scroll_area_->setFrameShape(QFrame::NoFrame);
+  scroll_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scroll_area_->viewport()->setAutoFillBackground(false);
+  scroll_area_->setGeometry(
+      to_pixels(columns_left, columns_top, 4680 - columns_left, columns_height));
   sheet_ = new QWidget;
   sheet_->setObjectName("sheet");
   sheet_->setAutoFillBackground(false);
 
   const QFont font = column_font();
   const std::array<const char*, 3> names = {"Label1", "Label2", "Label3"};
-  for (std::size_t k = 0; k < labels_.size(); ++k) {
+  for (std::size_t k = 0; k < columns_.size(); ++k) {
     auto* label = new ColumnLabel(sheet_);
     label->setObjectName(names[k]);
     // Names are the players' own text: shown as typed, never as markup.
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(font);
-    labels_[k] = label;
+    columns_[k] = label;
   }
   separators_ = {add_rule(sheet_, "Line1"), add_rule(sheet_, "Line2")};
   QFrame* Line3 = add_rule(sheet_, "Line3");
@@ -104,27 +105,27 @@ ScoresWindow::ScoresWindow(Orbilan2Window* main_window, Dialogs& dialogs)
 ScoresWindow::~ScoresWindow() {
   // The columns paint from the form, which goes with the window's members,
   // before its children would: the columns go first.
-  delete columns_;
+  delete scroll_area_;
 }
 
 void ScoresWindow::Command1_Click() { form_.Command1_Click(); }
 
 void ScoresWindow::refresh() {
-  for (std::size_t k = 0; k < labels_.size(); ++k) labels_[k]->set_column(form_, k);
+  for (std::size_t k = 0; k < columns_.size(); ++k) columns_[k]->set_column(form_, k);
   // The header, its blank line and a line per game; the line break after the
   // last game starts no line that shows.
   const double height = std::max<double>(
       columns_height,
-      to_twips(lines_height(labels_[0]->font(), static_cast<int>(form_.line_count()))));
-  for (std::size_t k = 0; k < labels_.size(); ++k) {
-    labels_[k]->setGeometry(to_pixels(column_left[k] - columns_left, 0, column_width[k], height));
+      to_twips(lines_height(columns_[0]->font(), static_cast<int>(form_.line_count()))));
+  for (std::size_t k = 0; k < columns_.size(); ++k) {
+    columns_[k]->setGeometry(to_pixels(column_left[k] - columns_left, 0, column_width[k], height));
   }
   for (std::size_t k = 0; k < separators_.size(); ++k) {
     separators_[k]->setGeometry(to_pixels(separator_left[k] - columns_left, 0, line_thickness,
                                           height - separator_shortfall));
   }
   sheet_->resize(to_pixels(columns_right - columns_left), to_pixels(height));
-  columns_->setWidget(sheet_);
+  scroll_area_->setWidget(sheet_);
 }
 
 }  // namespace orbilan

@@ -21,9 +21,9 @@ class ScoresWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  // `main_window` may be null: a window made on its own. `dialogs` tells the
+  // `main_window` may be null: a window made on its own. `boxes` tells the
   // player when a file is too long to list whole.
-  ScoresWindow(Orbilan2Window* main_window, Dialogs& dialogs);
+  ScoresWindow(Orbilan2Window* main_window, Boxes& boxes);
   ~ScoresWindow() override;
 
   // The list as the load step made it; the columns paint from it.
@@ -31,14 +31,14 @@ class ScoresWindow final : public QWidget {
 
  private:
   void Command1_Click();
-  // Shows the form's list in the labels and makes the sheet as tall as it.
+  // Shows the form's list in the columns and makes the sheet as tall as it.
   void refresh();
 
   SecondaryOpener opener_;
   Scores form_;
-  std::array<ColumnLabel*, 3> labels_{};
+  std::array<ColumnLabel*, 3> columns_{};
   std::array<QFrame*, 2> separators_{};  // Line1 and Line2, as tall as the columns
-  QScrollArea* columns_ = nullptr;
+  QScrollArea* scroll_area_ = nullptr;
   QWidget* sheet_ = nullptr;
 };
 

@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "board/cell_names.h"
+#include "board/cell_contents.h"
 #include "board/keyboard_cursor.h"
 #include "tests/support/board_play.h"
 #include "tests/support/core_game.h"

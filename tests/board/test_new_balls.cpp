@@ -118,7 +118,7 @@ void NewBalls::one_empty_square_takes_the_ball() {
   QCOMPARE(game.new_cell, from);
   QVERIFY(is_ball_colour(game.Shape2[from].BackColor));
   QCOMPARE(ball_count(game), 100);
-  QVERIFY(fixture.dialogs.shown.empty());
+  QVERIFY(fixture.boxes.shown.empty());
 }
 
 // Whole games on the generator's own draws, with runs never vanishing, until
@@ -131,7 +131,7 @@ void NewBalls::balls_land_on_empty_squares_in_the_four_colours() {
     for (int i = 0; i < skipped; ++i) fixture.random.Rnd();
     fixture.settings.circles_to_delete = std::int16_t{11};
     set_board(game, {"1"});
-    while (fixture.dialogs.shown.empty()) {
+    while (fixture.boxes.shown.empty()) {
       const std::set<int> empty = empty_cells(game);
       QVERIFY(empty.size() < 100);
       int from = 1;
@@ -154,7 +154,7 @@ void NewBalls::balls_land_on_empty_squares_in_the_four_colours() {
       for (const int n : now_empty) QVERIFY(free_for_new.count(n));
       QCOMPARE(placed, std::min<int>(5, free_for_new.size()));
     }
-    QCOMPARE(fixture.dialogs.shown, std::vector<std::string>{game_over});
+    QCOMPARE(fixture.boxes.shown, std::vector<std::string>{game_over});
     QCOMPARE(ball_count(game), 100);
   }
 }
@@ -171,13 +171,13 @@ void NewBalls::game_over_with_two_squares_left() {
 
   QStringList seen_in_the_box;
   bool clock_on_in_the_box = false;
-  fixture.dialogs.while_open = [&] {
+  fixture.boxes.while_open = [&] {
     seen_in_the_box = board_text(game);
     clock_on_in_the_box = game.Timer1.Enabled;
   };
   move(game, 50, 3);
 
-  QCOMPARE(fixture.dialogs.shown, std::vector<std::string>{game_over});
+  QCOMPARE(fixture.boxes.shown, std::vector<std::string>{game_over});
   QCOMPARE(fixture.random.draws, 4);
   // The box came before the clock stopped and before the line check.
   QVERIFY(clock_on_in_the_box);
@@ -189,9 +189,9 @@ void NewBalls::game_over_with_two_squares_left() {
 
   // The board stays live: the next move fills the freed squares and ends in
   // a second game over, the clock still off.
-  fixture.dialogs.while_open = nullptr;
+  fixture.boxes.while_open = nullptr;
   move(game, 5, 1);
-  QCOMPARE(fixture.dialogs.shown, (std::vector<std::string>{game_over, game_over}));
+  QCOMPARE(fixture.boxes.shown, (std::vector<std::string>{game_over, game_over}));
   QCOMPARE(board_text(game), board_of({{1, "x3412"}, {5, "xxxxxxxxx2"}}, 'x'));
   QVERIFY(!game.Timer1.Enabled);
 }
@@ -204,7 +204,7 @@ void NewBalls::exactly_five_squares_left_is_no_game_over() {
   set_board(game, board_of({{1, "1....."}}, 'x'));
   game.Timer1.Enabled = true;
   move(game, 1, 2);
-  QVERIFY(fixture.dialogs.shown.empty());
+  QVERIFY(fixture.boxes.shown.empty());
   QCOMPARE(fixture.random.draws, 10);
   QCOMPARE(board_text(game), board_of({{1, "213423"}}, 'x'));
   QVERIFY(game.Timer1.Enabled);

@@ -228,8 +228,8 @@ void SettingsTest::options_box_takes_the_whole_part() {
   QFETCH(bool, accepted);
   Module1 settings{Setting(std::int16_t{5}), Setting(std::int16_t{4})};
   const Module1 before = settings;
-  ScriptedDialogs dialogs;
-  const std::string shown = store_option(settings, dialogs, box, typed.toStdString());
+  ScriptedBoxes boxes;
+  const std::string shown = store_option(settings, boxes, box, typed.toStdString());
 
   Setting& bound = box == OptionsBox::Text1 ? settings.circles_on_turn : settings.circles_to_delete;
   const Setting& kept =
@@ -240,7 +240,7 @@ void SettingsTest::options_box_takes_the_whole_part() {
           : "MsgBox|Number of Circles to delete can be between 3 to 6!|16|ERROR!";
   QCOMPARE(bound, accepted ? Setting(typed.toStdString()) : kept);
   QCOMPARE(QString::fromStdString(shown), accepted ? typed : QString::fromStdString(kept.text()));
-  QCOMPARE(dialogs.shown, accepted ? std::vector<std::string>{} : std::vector<std::string>{error});
+  QCOMPARE(boxes.shown, accepted ? std::vector<std::string>{} : std::vector<std::string>{error});
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

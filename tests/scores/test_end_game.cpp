@@ -67,10 +67,10 @@ void EndGame::records_the_name_as_typed() {
   QFETCH(QByteArray, name);
   CoreGame core;
   play_to_3_07(core);
-  if (!typed.isNull()) core.dialogs.answers.push_back(typed.toStdString());
+  if (!typed.isNull()) core.boxes.answers.push_back(typed.toStdString());
   core.game().Command2_Click();
 
-  QCOMPARE(core.dialogs.shown.back(), name_box);
+  QCOMPARE(core.boxes.shown.back(), name_box);
   if (name.isNull())
     QVERIFY(!QFileInfo::exists(score_file_name));
   else
@@ -85,9 +85,9 @@ void EndGame::writes_nothing_for_no_name() {
     CoreGame core;
     bool file_there = true;
     core.opener.on_open = [&](Form) { file_there = QFile::exists(score_file_name); };
-    core.dialogs.answers = {answer};
+    core.boxes.answers = {answer};
     core.game().Command2_Click();
-    QCOMPARE(core.dialogs.shown, std::vector<std::string>{name_box});
+    QCOMPARE(core.boxes.shown, std::vector<std::string>{name_box});
     QCOMPARE(core.opener.opened, std::vector<Form>{Form::Scores});
     QVERIFY(!file_there);
   }
@@ -96,10 +96,10 @@ void EndGame::writes_nothing_for_no_name() {
 void EndGame::records_score_and_time_when_the_box_closes() {
   CoreGame core;
   play_to_3_07(core);
-  core.dialogs.answers = {"Ann"};
+  core.boxes.answers = {"Ann"};
   // The box's answer comes after these changes, as if the player's game
   // state were read when the box closes.
-  core.dialogs.while_open = [&] { core.game().score = 130; };
+  core.boxes.while_open = [&] { core.game().score = 130; };
   core.game().Command2_Click();
   QCOMPARE(score_file_bytes(), bytes_of(score_record("Ann", 130, 3, 7)));
   verify_game_ended(core);
@@ -108,9 +108,9 @@ void EndGame::records_score_and_time_when_the_box_closes() {
 void EndGame::counts_a_tick_while_the_box_is_open() {
   CoreGame core;
   play_to_3_07(core);
-  core.dialogs.answers = {"Ann"};
+  core.boxes.answers = {"Ann"};
   // The clock runs on while the player types: one tick.
-  core.dialogs.while_open = [&] { core.game().Timer1_Timer(); };
+  core.boxes.while_open = [&] { core.game().Timer1_Timer(); };
   core.game().Command2_Click();
   QCOMPARE(score_file_bytes(), bytes_of(score_record("Ann", 120, 3, 8)));
   verify_game_ended(core);
@@ -118,7 +118,7 @@ void EndGame::counts_a_tick_while_the_box_is_open() {
 
 void EndGame::records_0_points_before_any_game() {
   CoreGame core;
-  core.dialogs.answers = {"Ann", "Bob"};
+  core.boxes.answers = {"Ann", "Bob"};
   // Twice in a row: each time a record of 0 points.
   core.game().Command2_Click();
   core.game().Command2_Click();
@@ -136,10 +136,10 @@ void EndGame::reports_a_score_that_could_not_be_saved() {
 
   CoreGame core;
   play_to_3_07(core);
-  core.dialogs.answers = {"Ann"};
+  core.boxes.answers = {"Ann"};
   core.game().Command2_Click();
-  QCOMPARE(core.dialogs.shown.back(), error_box);
-  QCOMPARE(core.dialogs.shown.end()[-2], name_box);
+  QCOMPARE(core.boxes.shown.back(), error_box);
+  QCOMPARE(core.boxes.shown.end()[-2], name_box);
   // Nothing was written anywhere, and the game still ended.
   QCOMPARE(QFileInfo(score_file_name).isDir(), obstacle == "folder");
   QVERIFY(!QFileInfo(score_file_name).isFile());

@@ -261,20 +261,20 @@ void ScoreFaults::a_file_that_becomes_unreadable() {
 void ScoreFaults::end_game_on_a_full_disk_claims_nothing() {
   write_score_file(three_records);
   CoreGame core;
-  core.dialogs.answers = {"Dee", "Eve"};
+  core.boxes.answers = {"Dee", "Eve"};
   core.game().score = 70;
   {
     FaultyDisk disk(Faults{.disk_space = 10});
     ScopedFileCalls on_faulty_disk(disk);
     core.game().Command2_Click();
   }
-  QCOMPARE(core.dialogs.shown, (std::vector<std::string>{name_box, error_box}));
+  QCOMPARE(core.boxes.shown, (std::vector<std::string>{name_box, error_box}));
   QCOMPARE(score_file_bytes(), three_records + bytes_of(score_record("Dee", 70)).left(10));
   QCOMPARE(core.opener.opened, std::vector<Form>{Form::Scores});
 
   // The next game's save replaces the fragment and says nothing.
   core.game().Command2_Click();
-  QCOMPARE(core.dialogs.shown, (std::vector<std::string>{name_box, error_box, name_box}));
+  QCOMPARE(core.boxes.shown, (std::vector<std::string>{name_box, error_box, name_box}));
   QCOMPARE(score_file_bytes(), three_records + bytes_of(score_record("Eve", 0)));
 }
 
@@ -469,10 +469,10 @@ void ScoreFaults::end_game_with_a_lock_never_released_says_error() {
   const ScopedScoreFileLimits short_wait({.lock_wait = std::chrono::milliseconds(200)});
   OtherGame hung(F_WRLCK);
   CoreGame core;
-  core.dialogs.answers = {"Dee"};
+  core.boxes.answers = {"Dee"};
   core.game().score = 70;
   core.game().Command2_Click();
-  QCOMPARE(core.dialogs.shown, (std::vector<std::string>{name_box, error_box}));
+  QCOMPARE(core.boxes.shown, (std::vector<std::string>{name_box, error_box}));
   QCOMPARE(score_file_bytes(), three_records);
   // The game is still over, and the Scores window is opened.
   QCOMPARE(core.game().score, 0);

@@ -126,8 +126,8 @@ void ScoresFormTest::lists_one_line_per_game() {
   // A fragment at the end lists nothing.
   write_file(games, 7);
   RecordingOpener opener;
-  ScriptedDialogs dialogs;
-  Scores form(opener, dialogs);
+  ScriptedBoxes boxes;
+  Scores form(opener, boxes);
   form.Form_Load();
   QCOMPARE(form.text(0), column("Name", names));
   QCOMPARE(form.text(1), column("Score", points));
@@ -144,8 +144,8 @@ void ScoresFormTest::lists_one_line_per_game() {
 
 void ScoresFormTest::a_missing_file_lists_the_headers_and_is_made() {
   RecordingOpener opener;
-  ScriptedDialogs dialogs;
-  Scores form(opener, dialogs);
+  ScriptedBoxes boxes;
+  Scores form(opener, boxes);
   form.Form_Load();
   QCOMPARE(form.text(0), "Name\n\r\n\r");
   QCOMPARE(form.text(1), "Score\n\r\n\r");
@@ -157,8 +157,8 @@ void ScoresFormTest::a_missing_file_lists_the_headers_and_is_made() {
 
 void ScoresFormTest::ok_closes_the_window() {
   RecordingOpener opener;
-  ScriptedDialogs dialogs;
-  Scores form(opener, dialogs);
+  ScriptedBoxes boxes;
+  Scores form(opener, boxes);
   QCOMPARE(form.Command1.Caption, "OK");
   form.Command1_Click();
   QCOMPARE(opener.closed, std::vector<Form>{Form::Scores});

@@ -19,10 +19,10 @@ struct CoreGame {
   Orbilan2& game() { return form; }
 
   Module1 settings;
-  ScriptedDialogs dialogs;
+  ScriptedBoxes boxes;
   ScriptedRandom random;
   RecordingOpener opener;
-  Orbilan2 form{settings, dialogs, random, opener};
+  Orbilan2 form{settings, boxes, random, opener};
 };
 
 }  // namespace orbilan

@@ -56,7 +56,7 @@ class WorkingDirectory {
   QTemporaryDir folder_;
 };
 
-// The boxes End Game shows, as ScriptedDialogs records them: the name box,
+// The boxes End Game shows, as ScriptedBoxes records them: the name box,
 // and the box that says the score was not saved.
 inline const std::string name_box = "InputBox|Enter your name:||";
 inline const std::string error_box =

@@ -26,11 +26,11 @@ struct OptionsFixture {
   }
 
   Module1 settings;
-  ScriptedDialogs dialogs;
+  ScriptedBoxes boxes;
   ScriptedRandom random;
   RecordingOpener opener;
-  Orbilan2 game{settings, dialogs, random, opener};
-  Game_Options form{settings, dialogs, opener, &game};
+  Orbilan2 game{settings, boxes, random, opener};
+  Game_Options form{settings, boxes, opener, &game};
 };
 
 bool all_squares_are(const Orbilan2& game, Colour colour) {
@@ -77,7 +77,7 @@ void GameOptionsFormTest::load_shows_stored_texts_as_typed() {
   fixture.settings.circles_on_turn = std::string("1.0");
   fixture.settings.circles_to_delete = std::string(" 6.99");
   for (int n = 1; n <= 100; ++n) fixture.game.Shape1[n].BackColor = RGB(192, 0, 0);
-  Game_Options reopened(fixture.settings, fixture.dialogs, fixture.opener, &fixture.game);
+  Game_Options reopened(fixture.settings, fixture.boxes, fixture.opener, &fixture.game);
   reopened.Form_Load();
   QCOMPARE(reopened.Text1.Text, "1.0");
   QCOMPARE(reopened.Text2.Text, " 6.99");
@@ -100,7 +100,7 @@ void GameOptionsFormTest::ok_stores_each_box_that_passes() {
   fixture.form.Text2.Text = second.toStdString();
   // What each box holds while an error box is open.
   QStringList boxes_seen;
-  fixture.dialogs.while_open = [&] {
+  fixture.boxes.while_open = [&] {
     boxes_seen << QString::fromStdString(fixture.form.Text1.Text) + "|" +
                       QString::fromStdString(fixture.form.Text2.Text);
   };
@@ -122,7 +122,7 @@ void GameOptionsFormTest::ok_stores_each_box_that_passes() {
     expected.push_back(second_error);
     expected_seen << (first_passes ? first : "5") + "|" + second;
   }
-  QCOMPARE(fixture.dialogs.shown, expected);
+  QCOMPARE(fixture.boxes.shown, expected);
   QCOMPARE(boxes_seen, expected_seen);
   QCOMPARE(QString::fromStdString(fixture.form.Text1.Text), first_passes ? first : "5");
   QCOMPARE(QString::fromStdString(fixture.form.Text2.Text), second_passes ? second : "4");

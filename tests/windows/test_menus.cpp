@@ -46,7 +46,7 @@ void MenusTest::commands_open_and_close_their_windows() {
   CoreGame core;
   Orbilan2& game = core.game();
   const RecordingOpener& opener = core.opener;
-  const ScriptedDialogs& dialogs = core.dialogs;
+  const ScriptedBoxes& boxes = core.boxes;
   game.Shape2[50].Visible = true;
   game.score = 40;
   if (command == "Exit") game.Exit_Click();
@@ -58,7 +58,7 @@ void MenusTest::commands_open_and_close_their_windows() {
   QCOMPARE(opener.opened, opened);
   QCOMPARE(opener.closed, closed);
   // Only New Game touches the game; Exit records nothing.
-  QVERIFY(dialogs.shown.empty());
+  QVERIFY(boxes.shown.empty());
   QCOMPARE(game.score, command == "New_Game" ? 0 : 40);
   QCOMPARE(game.Timer1.Enabled, command == "New_Game");
 }

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "board/cell_names.h"
+#include "board/cell_contents.h"
 #include "board/main_form.h"
 #include "windows/qt/board_view.h"
 

@@ -130,8 +130,8 @@ void PlacementWatch::look() {
   window->activateWindow();
 }
 
-Forms::Forms(Orbilan2Window& main_window, Module1& settings, Dialogs& dialogs)
-    : main_window_(main_window), settings_(settings), dialogs_(dialogs), placement_(main_window) {}
+Forms::Forms(Orbilan2Window& main_window, Module1& settings, Boxes& boxes)
+    : main_window_(main_window), settings_(settings), boxes_(boxes), placement_(main_window) {}
 
 QWidget* Forms::find(Form form) const {
   if (form == Form::Orbilan2) return &main_window_;
@@ -143,9 +143,9 @@ QWidget* Forms::create(Form form) {
     case Form::levels:
       return new LevelsWindow(settings_, &main_window_);
     case Form::Game_Options:
-      return new GameOptionsWindow(settings_, dialogs_, &main_window_);
+      return new GameOptionsWindow(settings_, boxes_, &main_window_);
     case Form::Scores:
-      return new ScoresWindow(&main_window_, dialogs_);
+      return new ScoresWindow(&main_window_, boxes_);
     case Form::how_to_play1:
       return new HowToPlayWindow(&main_window_);
     case Form::About1:

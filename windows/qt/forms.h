@@ -51,7 +51,7 @@ class PlacementWatch final : public QObject {
 
 class Forms final : public WindowOpener {
  public:
-  Forms(Orbilan2Window& main_window, Module1& settings, Dialogs& dialogs);
+  Forms(Orbilan2Window& main_window, Module1& settings, Boxes& boxes);
 
   void open(Form form) override;
   void close(Form form) override;
@@ -63,7 +63,7 @@ class Forms final : public WindowOpener {
 
   Orbilan2Window& main_window_;
   Module1& settings_;
-  Dialogs& dialogs_;
+  Boxes& boxes_;
   std::array<QPointer<QWidget>, 5> open_;
   PlacementWatch placement_;
 };

@@ -58,11 +58,10 @@ QLineEdit* add_box(QWidget* window, const char* name, QRect geometry) {
 
 }  // namespace
 
-GameOptionsWindow::GameOptionsWindow(Module1& settings, Dialogs& dialogs,
-                                     Orbilan2Window* main_window)
-    : dialogs_(*this, dialogs),
+GameOptionsWindow::GameOptionsWindow(Module1& settings, Boxes& boxes, Orbilan2Window* main_window)
+    : boxes_(*this, boxes),
       opener_(*this, Form::Game_Options, main_window),
-      form_(settings, dialogs_, opener_, main_window ? &main_window->game() : nullptr),
+      form_(settings, boxes_, opener_, main_window ? &main_window->game() : nullptr),
       main_window_(main_window) {
   setObjectName("Game_Options");
   setWindowTitle("Options");

@@ -8,7 +8,7 @@
 #include "board/controls.h"
 #include "board/settings.h"
 #include "windows/game_options_form.h"
-#include "windows/qt/dialogs.h"
+#include "windows/qt/boxes.h"
 #include "windows/qt/forms.h"
 
 class QComboBox;
@@ -22,7 +22,7 @@ class GameOptionsWindow final : public QWidget, public ShowsForm {
   Q_OBJECT
 
  public:
-  GameOptionsWindow(Module1& settings, Dialogs& dialogs, Orbilan2Window* main_window);
+  GameOptionsWindow(Module1& settings, Boxes& boxes, Orbilan2Window* main_window);
 
   // Copies the boxes' texts into the widgets.
   void refresh() override;
@@ -33,7 +33,7 @@ class GameOptionsWindow final : public QWidget, public ShowsForm {
   void Command1_Click();
   void main_window_closed();
 
-  UpToDateDialogs dialogs_;
+  UpToDateBoxes boxes_;
   SecondaryOpener opener_;
   Game_Options form_;
   // The main window is destroyed when it closes, and this window may outlive

@@ -12,8 +12,8 @@ std::unique_ptr<RunningGame> start_game() {
   use_game_font();
   use_game_palette();
   auto game = std::make_unique<RunningGame>();
-  game->main_window = new Orbilan2Window(game->settings, game->dialogs);
-  game->dialogs.set_parent(game->main_window);
+  game->main_window = new Orbilan2Window(game->settings, game->boxes);
+  game->boxes.set_parent(game->main_window);
   game->main_window->show();
   return game;
 }

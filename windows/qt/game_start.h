@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "board/settings.h"
-#include "windows/qt/dialogs.h"
+#include "windows/qt/boxes.h"
 #include "windows/qt/main_window.h"
 
 namespace orbilan {
@@ -17,7 +17,7 @@ namespace orbilan {
 // is watched, not owned; settings and boxes outlive it.
 struct RunningGame {
   Module1 settings;
-  QtDialogs dialogs;
+  QtBoxes boxes;
   QPointer<Orbilan2Window> main_window;
 };
 

@@ -31,10 +31,10 @@ constexpr double label_width = frame_width - label_left - label_right_margin;
 
 }  // namespace
 
-Orbilan2Window::Orbilan2Window(Module1& settings, Dialogs& dialogs, RandomSource& random)
-    : forms_(*this, settings, dialogs),
-      dialogs_(*this, dialogs),
-      game_(settings, dialogs_, random, forms_) {
+Orbilan2Window::Orbilan2Window(Module1& settings, Boxes& boxes, RandomSource& random)
+    : forms_(*this, settings, boxes),
+      boxes_(*this, boxes),
+      game_(settings, boxes_, random, forms_) {
   setObjectName("Orbilan2");
   setWindowTitle("Orbilan");
   setWindowIcon(QIcon(icon_picture));

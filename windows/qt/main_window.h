@@ -10,7 +10,7 @@
 
 #include "board/main_form.h"
 #include "windows/qt/board_view.h"
-#include "windows/qt/dialogs.h"
+#include "windows/qt/boxes.h"
 #include "windows/qt/forms.h"
 
 class QAction;
@@ -25,7 +25,7 @@ class Orbilan2Window final : public QMainWindow, public ShowsForm {
   Q_OBJECT
 
  public:
-  Orbilan2Window(Module1& settings, Dialogs& dialogs, RandomSource& random = process_random());
+  Orbilan2Window(Module1& settings, Boxes& boxes, RandomSource& random = process_random());
 
   Orbilan2& game() { return game_; }
   Forms& forms() { return forms_; }
@@ -76,7 +76,7 @@ class Orbilan2Window final : public QMainWindow, public ShowsForm {
   void sync_timer();
 
   Forms forms_;
-  UpToDateDialogs dialogs_;
+  UpToDateBoxes boxes_;
   Orbilan2 game_;
   BoardView* board_ = nullptr;
   QGroupBox* Frame1 = nullptr;

@@ -38,11 +38,11 @@ void GameOverClock::game_over_with_two_squares_left() {
   QVERIFY(fixture.window->timer()->isActive());
 
   move(*fixture.window, 50, 3);
-  QCOMPARE(fixture.dialogs.shown, std::vector<std::string>{game_over});
+  QCOMPARE(fixture.boxes.shown, std::vector<std::string>{game_over});
   QVERIFY(!fixture.window->timer()->isActive());
 
   move(*fixture.window, 5, 1);
-  QCOMPARE(fixture.dialogs.shown, (std::vector<std::string>{game_over, game_over}));
+  QCOMPARE(fixture.boxes.shown, (std::vector<std::string>{game_over, game_over}));
   QVERIFY(!fixture.window->timer()->isActive());
 }
 
@@ -55,7 +55,7 @@ void GameOverClock::exactly_five_squares_left_is_no_game_over() {
   fixture.game().Timer1.Enabled = true;
   fixture.window->refresh();
   move(*fixture.window, 1, 2);
-  QVERIFY(fixture.dialogs.shown.empty());
+  QVERIFY(fixture.boxes.shown.empty());
   QCOMPARE(fixture.random.draws, 10);
   QVERIFY(fixture.window->timer()->isActive());
 }

@@ -82,7 +82,7 @@ void NewGameTest::starts_afresh() {
   QTimer& timer = *fixture.window->timer();
   if (after_game_over) {
     lose_a_game(fixture);
-    QCOMPARE(fixture.dialogs.shown.back(), "MsgBox|Game Over|16|Game Over");
+    QCOMPARE(fixture.boxes.shown.back(), "MsgBox|Game Over|16|Game Over");
     QVERIFY(!timer.isActive());
     QCOMPARE(time_label(fixture), "Time: 00:12");
   } else {
@@ -90,7 +90,7 @@ void NewGameTest::starts_afresh() {
     QVERIFY(score_label(fixture) != "Score: 0");
     QCOMPARE(time_label(fixture), "Time: 01:15");
   }
-  const std::size_t boxes = fixture.dialogs.shown.size();
+  const std::size_t boxes = fixture.boxes.shown.size();
 
   press_new_game(fixture, from_menu);
 
@@ -99,7 +99,7 @@ void NewGameTest::starts_afresh() {
   QCOMPARE(fixture.game().score, 0);
   QCOMPARE(ball_count(fixture.game()), 5);
   QVERIFY(fixture.window->forms().find(Form::levels));
-  QCOMPARE(fixture.dialogs.shown.size(), boxes);  // nothing recorded, nothing asked
+  QCOMPARE(fixture.boxes.shown.size(), boxes);  // nothing recorded, nothing asked
   QVERIFY(timer.isActive());
   QCOMPARE(timer.interval(), 1000);
   tick(timer);

@@ -18,7 +18,7 @@
 #include "tests/support/qt/game_fixture.h"
 #include "tests/support/qt/secondary_windows.h"
 #include "tests/support/score_files.h"
-#include "windows/qt/dialogs.h"
+#include "windows/qt/boxes.h"
 #include "windows/qt/main_window.h"
 #include "windows/qt/units.h"
 
@@ -107,10 +107,10 @@ void EndGame::records_the_name_as_typed() {
   QFETCH(QByteArray, name);
   GameFixture fixture;
   play_to_3_07(fixture);
-  if (!typed.isNull()) fixture.dialogs.answers.push_back(typed.toStdString());
+  if (!typed.isNull()) fixture.boxes.answers.push_back(typed.toStdString());
   end_game(fixture);
 
-  QCOMPARE(fixture.dialogs.shown.back(), name_box);
+  QCOMPARE(fixture.boxes.shown.back(), name_box);
   if (name.isNull()) {
     // No record; the file is there only because the Scores window's reading
     // creates a missing file, empty.
@@ -125,10 +125,10 @@ void EndGame::records_the_name_as_typed() {
 void EndGame::records_score_and_time_when_the_box_closes() {
   GameFixture fixture;
   play_to_3_07(fixture);
-  fixture.dialogs.answers = {"Ann"};
+  fixture.boxes.answers = {"Ann"};
   // The box's answer comes after these changes, as if the player's game
   // state were read when the box closes.
-  fixture.dialogs.while_open = [&] { fixture.game().score = 130; };
+  fixture.boxes.while_open = [&] { fixture.game().score = 130; };
   end_game(fixture);
   QCOMPARE(score_file_bytes(), bytes_of(score_record("Ann", 130, 3, 7)));
   // The Scores window, opened afresh, lists it.
@@ -139,10 +139,10 @@ void EndGame::records_score_and_time_when_the_box_closes() {
 void EndGame::counts_a_tick_while_the_box_is_open() {
   GameFixture fixture;
   play_to_3_07(fixture);
-  fixture.dialogs.answers = {"Ann"};
+  fixture.boxes.answers = {"Ann"};
   // The clock runs on while the player types: its timer ticks once.
   bool ticked = false;
-  fixture.dialogs.while_open = [&] {
+  fixture.boxes.while_open = [&] {
     tick(*fixture.window->timer());
     ticked = fixture.game().seconds == 8;
   };
@@ -169,7 +169,7 @@ void EndGame::records_the_time_at_which_game_over_stopped_the_clock() {
   press(*fixture.window, centre_of(fixture.game(), 1));
   fixture.random.values = {draw_for_cell(1), draw_for_colour(1)};
   press(*fixture.window, centre_of(fixture.game(), 100));
-  QCOMPARE(fixture.dialogs.shown.back(), std::string("MsgBox|Game Over|16|Game Over"));
+  QCOMPARE(fixture.boxes.shown.back(), std::string("MsgBox|Game Over|16|Game Over"));
   QVERIFY(!fixture.window->timer()->isActive());
   const ScoreRecord stopped = score_record("Ann", game.score, game.minutes, game.seconds);
   QCOMPARE(stopped.minutes, 3);
@@ -177,7 +177,7 @@ void EndGame::records_the_time_at_which_game_over_stopped_the_clock() {
   // Time passes after the game over, and is not counted. This waits on the
   // wall clock, since what it checks is that the real timer has stopped.
   QTest::qWait(1200);
-  fixture.dialogs.answers = {"Ann"};
+  fixture.boxes.answers = {"Ann"};
   end_game(fixture);
   QCOMPARE(score_file_bytes(), bytes_of(stopped));
   verify_game_ended(fixture);
@@ -185,7 +185,7 @@ void EndGame::records_the_time_at_which_game_over_stopped_the_clock() {
 
 void EndGame::records_0_points_before_any_game() {
   GameFixture fixture;
-  fixture.dialogs.answers = {"Ann", "Bob"};
+  fixture.boxes.answers = {"Ann", "Bob"};
   end_game(fixture);
   scores_window(fixture)->close();
   // Twice in a row: each time a record of 0 points.
@@ -211,7 +211,7 @@ void EndGame::moves_an_open_scores_window_without_rebuilding_it() {
   QTRY_COMPARE(QApplication::activeWindow(), fixture.window.data());
 
   play_to_3_07(fixture);
-  fixture.dialogs.answers = {"New"};
+  fixture.boxes.answers = {"New"};
   end_game(fixture);
   QCOMPARE(score_file_bytes(),
            bytes_of({score_record("Old", 40, 1, 2), score_record("New", 120, 3, 7)}));
@@ -233,10 +233,10 @@ void EndGame::reports_a_score_that_could_not_be_saved() {
 
   GameFixture fixture;
   play_to_3_07(fixture);
-  fixture.dialogs.answers = {"Ann"};
+  fixture.boxes.answers = {"Ann"};
   end_game(fixture);
-  QCOMPARE(fixture.dialogs.shown.back(), error_box);
-  QCOMPARE(fixture.dialogs.shown.end()[-2], name_box);
+  QCOMPARE(fixture.boxes.shown.back(), error_box);
+  QCOMPARE(fixture.boxes.shown.end()[-2], name_box);
   // Nothing was written anywhere, and the game still ended.
   QCOMPARE(QFileInfo(score_file_name).isDir(), obstacle == "folder");
   QVERIFY(!QFileInfo(score_file_name).isFile());
@@ -289,14 +289,14 @@ void EndGame::asks_through_the_real_input_box() {
 void EndGame::end_game_on_a_full_disk_claims_nothing() {
   write_score_file(bytes_of({score_record("Ann", 120, 3, 7), score_record("Bob", 50)}));
   GameFixture fixture;
-  fixture.dialogs.answers = {"Dee"};
+  fixture.boxes.answers = {"Dee"};
   fixture.game().score = 70;
   {
     FaultyDisk disk(Faults{.disk_space = 10});
     ScopedFileCalls on_faulty_disk(disk);
     end_game(fixture);
   }
-  QCOMPARE(fixture.dialogs.shown, (std::vector<std::string>{name_box, error_box}));
+  QCOMPARE(fixture.boxes.shown, (std::vector<std::string>{name_box, error_box}));
   const QString names = accessible_name(scores_window(fixture)->findChild<QLabel*>("Label1"));
   QVERIFY2(names.contains("Ann") && !names.contains("Dee"), qPrintable(names));
 }

@@ -14,7 +14,7 @@
 #include "tests/support/qt/game_fixture.h"
 #include "tests/support/qt/secondary_windows.h"
 #include "tests/support/score_files.h"
-#include "windows/qt/dialogs.h"
+#include "windows/qt/boxes.h"
 #include "windows/qt/main_window.h"
 #include "windows/qt/units.h"
 
@@ -59,7 +59,7 @@ struct ScoresFixture {
     return accessible_name(label(k == 1 ? "Label1" : k == 2 ? "Label2" : "Label3"));
   }
   QScrollBar* scroll_bar() const {
-    return window->findChild<QScrollArea*>("columns")->verticalScrollBar();
+    return window->findChild<QScrollArea*>("scroll_area")->verticalScrollBar();
   }
 
   GameFixture game;
@@ -299,7 +299,7 @@ void ScoresWindowTest::tells_when_the_rest_was_not_listed() {
           .left(static_cast<qsizetype>(records) * record_size));
   ScoresFixture scores;
   const std::string box = "MsgBox|Only the first 4 games in \"score.dat\" are listed.|64|Scores";
-  QCOMPARE(scores.game.dialogs.shown,
+  QCOMPARE(scores.game.boxes.shown,
            told ? std::vector<std::string>{box} : std::vector<std::string>{});
   // The four read, ordered among themselves.
   QCOMPARE(scores.column(2), QString("Score\n\n40\n30\n20\n10\n"));

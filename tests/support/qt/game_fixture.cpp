@@ -11,7 +11,7 @@ namespace orbilan {
 GameFixture::GameFixture(std::vector<float> random_values) : random(std::move(random_values)) {
   // The game's windows as the game shows them, in its font.
   use_game_font();
-  window = new Orbilan2Window(settings, dialogs, random);
+  window = new Orbilan2Window(settings, boxes, random);
   window->show();
   if (!QTest::qWaitForWindowExposed(window)) qFatal("the main window was not shown");
 }
@@ -22,8 +22,8 @@ Orbilan2& GameFixture::game() { return window->game(); }
 
 RealBoxesFixture::RealBoxesFixture(std::vector<float> random_values)
     : random(std::move(random_values)) {
-  window = new Orbilan2Window(settings, dialogs, random);
-  dialogs.set_parent(window);
+  window = new Orbilan2Window(settings, boxes, random);
+  boxes.set_parent(window);
   window->show();
   if (!QTest::qWaitForWindowExposed(window)) qFatal("the main window was not shown");
 }

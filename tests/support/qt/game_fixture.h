@@ -11,7 +11,7 @@
 #include "board/null_front_end.h"
 #include "board/settings.h"
 #include "tests/support/board_play.h"
-#include "windows/qt/dialogs.h"
+#include "windows/qt/boxes.h"
 
 namespace orbilan {
 
@@ -28,7 +28,7 @@ struct GameFixture {
   Orbilan2& game();
 
   Module1 settings;
-  ScriptedDialogs dialogs;
+  ScriptedBoxes boxes;
   ScriptedRandom random;
   QPointer<Orbilan2Window> window;
 };
@@ -43,7 +43,7 @@ struct RealBoxesFixture {
   RealBoxesFixture& operator=(const RealBoxesFixture&) = delete;
 
   Module1 settings;
-  QtDialogs dialogs;
+  QtBoxes boxes;
   ScriptedRandom random;
   QPointer<Orbilan2Window> window;
 };

@@ -37,7 +37,7 @@ void BoxesOverTheBoard::game_over_shows_the_full_board() {
   QCOMPARE(shown_at(1), to_qcolor(game.Shape2[1].BackColor));
   QCOMPARE(shown_at(99), to_qcolor(game.Shape1[99].BackColor));
   QStringList wrong;
-  fixture.dialogs.while_open = [&] {
+  fixture.boxes.while_open = [&] {
     // The box's own event loop paints what is due; the filled squares show
     // their balls as soon as it has.
     for (const int cell : {1, 99, 100}) {
@@ -47,7 +47,7 @@ void BoxesOverTheBoard::game_over_shows_the_full_board() {
     }
   };
   press(window, centre_of(window.game(), 100));
-  QCOMPARE(fixture.dialogs.shown, std::vector<std::string>{"MsgBox|Game Over|16|Game Over"});
+  QCOMPARE(fixture.boxes.shown, std::vector<std::string>{"MsgBox|Game Over|16|Game Over"});
   QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
 }
 

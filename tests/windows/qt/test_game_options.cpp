@@ -171,7 +171,7 @@ void GameOptionsTest::ok_stores_each_box_that_passes() {
   type_into(options, "Text2", second);
   // What each box shows while an error box is open.
   QStringList boxes_seen;
-  fixture.dialogs.while_open = [&] {
+  fixture.boxes.while_open = [&] {
     boxes_seen << control<QLineEdit>(options, "Text1")->text() + "|" +
                       control<QLineEdit>(options, "Text2")->text();
   };
@@ -196,7 +196,7 @@ void GameOptionsTest::ok_stores_each_box_that_passes() {
     expected.push_back(second_error);
     expected_seen << (first_passes ? first : "5") + "|" + second;
   }
-  QCOMPARE(fixture.dialogs.shown, expected);
+  QCOMPARE(fixture.boxes.shown, expected);
   QCOMPARE(boxes_seen, expected_seen);
   QVERIFY(options && options->isHidden());
   QCOMPARE(control<QLineEdit>(options, "Text1")->text(), first_passes ? first : "5");
@@ -214,7 +214,7 @@ void GameOptionsTest::point_whatever_the_desktop_locale() {
   submit(options, "2.5", "3,5");
   QLocale::setDefault(previous);
   QCOMPARE(fixture.settings.circles_on_turn, Setting(std::string("2.5")));
-  QCOMPARE(fixture.dialogs.shown, std::vector<std::string>{second_error});
+  QCOMPARE(fixture.boxes.shown, std::vector<std::string>{second_error});
 }
 
 void GameOptionsTest::opening_it_again_keeps_what_is_typed() {
@@ -231,7 +231,7 @@ void GameOptionsTest::accepted_texts_are_shown_again_as_typed() {
   QWidget* options = open_options(fixture);
   submit(options, "1.0", "6.99");
   flush_deletions();
-  QVERIFY(fixture.dialogs.shown.empty());
+  QVERIFY(fixture.boxes.shown.empty());
 
   options = open_options(fixture);
   QCOMPARE(control<QLineEdit>(options, "Text1")->text(), "1.0");
@@ -287,7 +287,7 @@ void GameOptionsTest::close_box_keeps_the_colour_and_stores_nothing() {
   QVERIFY(all_squares_are(fixture.game(), RGB(192, 0, 0)));
   QCOMPARE(fixture.settings.circles_on_turn, Setting(std::int16_t{5}));
   QCOMPARE(fixture.settings.circles_to_delete, Setting(std::int16_t{4}));
-  QVERIFY(fixture.dialogs.shown.empty());
+  QVERIFY(fixture.boxes.shown.empty());
 }
 
 void GameOptionsTest::typing_into_the_colour_field_does_nothing() {

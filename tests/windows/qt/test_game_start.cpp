@@ -43,7 +43,7 @@ void GameStart::opens_boxes_over_the_main_window() {
       box->button(QMessageBox::Ok)->click();
     }
   });
-  game->dialogs.MsgBox("Game Over", stop_icon_style, "Game Over");
+  game->boxes.MsgBox("Game Over", stop_icon_style, "Game Over");
   QCOMPARE(text, QString("Game Over"));
   QCOMPARE(parent, game->main_window.data());
   delete game->main_window;

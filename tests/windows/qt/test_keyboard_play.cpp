@@ -21,7 +21,7 @@
 #include "tests/support/qt/keyboard.h"
 #include "tests/support/qt/secondary_windows.h"
 #include "tests/support/score_files.h"
-#include "windows/qt/dialogs.h"
+#include "windows/qt/boxes.h"
 #include "windows/qt/main_window.h"
 
 using namespace orbilan;
@@ -62,7 +62,7 @@ Outcome outcome(GameFixture& fixture) {
           game.clicked_cell,
           game.score,
           fixture.window->findChild<QLabel*>("Label1")->text(),
-          fixture.dialogs.shown,
+          fixture.boxes.shown,
           fixture.random.draws};
 }
 
@@ -232,7 +232,7 @@ void KeyboardPlay::keys_the_buttons_pass_on_stay_off_the_board() {
     QCOMPARE(QApplication::focusWidget(), button);
     QCOMPARE(fixture.window->board()->cursor().cell(), 1);
     QCOMPARE(fixture.game().selected_cell, 0);
-    QVERIFY(fixture.dialogs.shown.empty());
+    QVERIFY(fixture.boxes.shown.empty());
     QVERIFY(!fixture.window->board()->cursor_shown());
   }
 }
@@ -272,7 +272,7 @@ void KeyboardPlay::the_secondary_windows_take_the_keyboard_data() {
       << static_cast<int>(Form::Game_Options)
       << QStringList{"Combo1", "Text1", "Text2", "Command1", "Combo1"} << "Command1";
   QTest::newRow("Scores: the list, which the arrows scroll, then OK")
-      << static_cast<int>(Form::Scores) << QStringList{"columns", "Command1", "columns"}
+      << static_cast<int>(Form::Scores) << QStringList{"scroll_area", "Command1", "scroll_area"}
       << "Command1";
   QTest::newRow("How to play: OK")
       << static_cast<int>(Form::how_to_play1) << QStringList{"Command1", "Command1"} << "Command1";

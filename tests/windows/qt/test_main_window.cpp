@@ -255,9 +255,9 @@ void MainWindow::new_game_from_the_button_and_the_menu() {
 void MainWindow::end_game_asks_a_name_and_lists_the_scores() {
   GameFixture fixture;
   QTest::mouseClick(fixture.window->Command1, Qt::LeftButton);
-  fixture.dialogs.answers = {"Ann"};
+  fixture.boxes.answers = {"Ann"};
   QTest::mouseClick(fixture.window->Command2, Qt::LeftButton);
-  QCOMPARE(fixture.dialogs.shown.back(), "InputBox|Enter your name:||");
+  QCOMPARE(fixture.boxes.shown.back(), "InputBox|Enter your name:||");
   QVERIFY(!fixture.window->timer()->isActive());
   QCOMPARE(ball_count(fixture.game()), 0);
   QWidget* scores = fixture.window->forms().find(Form::Scores);
@@ -346,7 +346,7 @@ void MainWindow::exit_closes_only_the_main_window() {
   QPointer<QWidget> about = fixture.window->forms().find(Form::About1);
   QPointer<QWidget> help = fixture.window->forms().find(Form::how_to_play1);
   fixture.window->Exit->trigger();
-  QVERIFY(fixture.dialogs.shown.empty());
+  QVERIFY(fixture.boxes.shown.empty());
   // The main window is closed and destroyed; the others stay open.
   QTRY_VERIFY(fixture.window.isNull());
   QVERIFY(about && about->isVisible());
@@ -361,7 +361,7 @@ void MainWindow::exit_during_a_game_records_nothing() {
   QCOMPARE(fixture.game().seconds, 3);
   fixture.window->Exit->trigger();
   QTRY_VERIFY(fixture.window.isNull());
-  QVERIFY(fixture.dialogs.shown.empty());
+  QVERIFY(fixture.boxes.shown.empty());
   QVERIFY(!QFile::exists(QString::fromLatin1(score_file_name)));
 }
 

@@ -148,7 +148,7 @@ QString Soak::step() {
     flush_deletions();
   }
   const Snapshot before = snapshot();
-  const std::size_t boxes_before = fixture_.dialogs.shown.size();
+  const std::size_t boxes_before = fixture_.boxes.shown.size();
   const int roll = below(1000);
   Expect expect;
   if (roll < 973) {
@@ -164,12 +164,12 @@ QString Soak::step() {
   } else {
     expect = options();
   }
-  for (std::size_t k = boxes_before; k < fixture_.dialogs.shown.size(); ++k) {
-    const std::string& box = fixture_.dialogs.shown[k];
+  for (std::size_t k = boxes_before; k < fixture_.boxes.shown.size(); ++k) {
+    const std::string& box = fixture_.boxes.shown[k];
     game_overs += box == "MsgBox|Game Over|16|Game Over";
     options_rejected += box.starts_with("MsgBox|Number of Circles");
   }
-  if (fixture_.dialogs.shown.size() > 1000) fixture_.dialogs.shown.clear();
+  if (fixture_.boxes.shown.size() > 1000) fixture_.boxes.shown.clear();
 
   const QString problem = check(expect, before);
   if (problem.isEmpty()) return {};
@@ -244,24 +244,24 @@ Soak::Expect Soak::levels_choice() {
 Soak::Expect Soak::end_game() {
   const std::string name = pick(name_pieces, 3);
   last_event = "End Game as \"" + QString::fromStdString(name) + "\"";
-  fixture_.dialogs.answers.push_back(name);
+  fixture_.boxes.answers.push_back(name);
   // The clock may tick while the name box is open; the record takes the
   // time the box closed at.
   const bool tick_while_open = fixture_.window->timer()->isActive() && chance(50);
   ScoreRecord record;
   record.name = to_record_name(name);
-  fixture_.dialogs.while_open = [&] {
+  fixture_.boxes.while_open = [&] {
     if (tick_while_open) tick(*fixture_.window->timer());
     record.score = game_.score;
     record.minutes = game_.minutes;
     record.seconds = game_.seconds;
   };
-  const std::size_t boxes_before = fixture_.dialogs.shown.size();
+  const std::size_t boxes_before = fixture_.boxes.shown.size();
   QTest::mouseClick(fixture_.window->Command2, Qt::LeftButton);
-  fixture_.dialogs.while_open = nullptr;
+  fixture_.boxes.while_open = nullptr;
   const bool refused = std::any_of(
-      fixture_.dialogs.shown.begin() + static_cast<std::ptrdiff_t>(boxes_before),
-      fixture_.dialogs.shown.end(), [](const std::string& box) { return box.ends_with("ERROR!"); });
+      fixture_.boxes.shown.begin() + static_cast<std::ptrdiff_t>(boxes_before),
+      fixture_.boxes.shown.end(), [](const std::string& box) { return box.ends_with("ERROR!"); });
   if (record.name.find_first_not_of(' ') != std::string::npos && !refused) {
     saved_.push_back(record);
     ++records_saved;

@@ -16,7 +16,7 @@
 
 #include "tests/support/board_play.h"
 #include "tests/support/qt/game_fixture.h"
-#include "windows/qt/dialogs.h"
+#include "windows/qt/boxes.h"
 #include "windows/qt/main_window.h"
 
 using namespace orbilan;
@@ -46,7 +46,7 @@ QAbstractButton* button_of(QWidget* box, QDialogButtonBox::StandardButton which)
 
 }  // namespace
 
-class QtDialogsTest : public QObject {
+class QtBoxesTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -59,7 +59,7 @@ class QtDialogsTest : public QObject {
 
 // The turn's second new ball finds the board full: the box appears while the
 // clock still runs, and closing it with OK lets the move finish.
-void QtDialogsTest::game_over_box() {
+void QtBoxesTest::game_over_box() {
   RealBoxesFixture fixture;
   Orbilan2Window* window = fixture.window;
   Orbilan2& game = window->game();
@@ -106,7 +106,7 @@ void QtDialogsTest::game_over_box() {
   QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
-void QtDialogsTest::input_box_data() {
+void QtBoxesTest::input_box_data() {
   QTest::addColumn<QString>("default_text");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<bool>("ok");
@@ -119,12 +119,12 @@ void QtDialogsTest::input_box_data() {
                                               << "Ada" << false << "";
 }
 
-void QtDialogsTest::input_box() {
+void QtBoxesTest::input_box() {
   QFETCH(QString, default_text);
   QFETCH(QString, typed);
   QFETCH(bool, ok);
   QFETCH(QString, answer);
-  QtDialogs dialogs;
+  QtBoxes boxes;
   QString type, title, prompt, shown_text;
   when_a_box_opens([&](QWidget* modal) {
     type = modal->metaObject()->className();
@@ -142,7 +142,7 @@ void QtDialogsTest::input_box() {
     QTest::mouseClick(button, Qt::LeftButton);
   });
   const std::string result =
-      dialogs.InputBox("Your name, please:", "Well played", default_text.toStdString());
+      boxes.InputBox("Your name, please:", "Well played", default_text.toStdString());
 
   QCOMPARE(type, "QInputDialog");
   QCOMPARE(title, "Well played");
@@ -153,7 +153,7 @@ void QtDialogsTest::input_box() {
 
 // Each box's own title, and the title its window is given for the window
 // system, which turns an empty one into the program's name.
-void QtDialogsTest::boxes_carry_their_titles_data() {
+void QtBoxesTest::boxes_carry_their_titles_data() {
   QTest::addColumn<bool>("input");  // the text input box, or a message box
   QTest::addColumn<QString>("title");
   QTest::addColumn<QString>("system_title");
@@ -169,11 +169,11 @@ void QtDialogsTest::boxes_carry_their_titles_data() {
                                              << "Well played";
 }
 
-void QtDialogsTest::boxes_carry_their_titles() {
+void QtBoxesTest::boxes_carry_their_titles() {
   QFETCH(bool, input);
   QFETCH(QString, title);
   QFETCH(QString, system_title);
-  QtDialogs dialogs;
+  QtBoxes boxes;
   QString shown_title, shown_system_title;
   bool opened = false;
   when_a_box_opens([&](QWidget* modal) {
@@ -183,14 +183,14 @@ void QtDialogsTest::boxes_carry_their_titles() {
     modal->close();
   });
   if (input)
-    dialogs.InputBox("Enter your name:", title.toStdString(), "");
+    boxes.InputBox("Enter your name:", title.toStdString(), "");
   else
-    dialogs.MsgBox("Game Over", stop_icon_style, title.toStdString());
+    boxes.MsgBox("Game Over", stop_icon_style, title.toStdString());
 
   QVERIFY(opened);
   QCOMPARE(shown_title, title);
   QCOMPARE(shown_system_title, system_title);
 }
 
-QTEST_MAIN(QtDialogsTest)
-#include "test_dialogs.moc"
+QTEST_MAIN(QtBoxesTest)
+#include "test_boxes.moc"

@@ -8,7 +8,7 @@
 
 namespace orbilan {
 
-class QtDialogs final : public Dialogs {
+class QtBoxes final : public Boxes {
  public:
   // Boxes are centred on `parent` while it exists.
   void set_parent(QWidget* parent) { parent_ = parent; }
@@ -33,9 +33,9 @@ class ShowsForm {
 // The game's boxes, each shown over a window that has caught up with the
 // handler opening it: "Game Over" opens in the middle of a move, and the
 // board behind it shows the balls that move has just placed.
-class UpToDateDialogs final : public Dialogs {
+class UpToDateBoxes final : public Boxes {
  public:
-  UpToDateDialogs(ShowsForm& window, Dialogs& dialogs) : window_(window), dialogs_(dialogs) {}
+  UpToDateBoxes(ShowsForm& window, Boxes& boxes) : window_(window), boxes_(boxes) {}
 
   void MsgBox(const std::string& prompt, int style, const std::string& title) override;
   std::string InputBox(const std::string& prompt, const std::string& title,
@@ -43,7 +43,7 @@ class UpToDateDialogs final : public Dialogs {
 
  private:
   ShowsForm& window_;
-  Dialogs& dialogs_;
+  Boxes& boxes_;
 };
 
 }  // namespace orbilan

@@ -1,4 +1,4 @@
-#include "board/cell_names.h"
+#include "board/cell_contents.h"
 
 #include <array>
 

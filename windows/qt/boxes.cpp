@@ -1,4 +1,4 @@
-#include "windows/qt/dialogs.h"
+#include "windows/qt/boxes.h"
 
 #include <QEvent>
 #include <QInputDialog>
@@ -34,7 +34,7 @@ void keep_untitled(QWidget& box) {
 
 }  // namespace
 
-void QtDialogs::MsgBox(const std::string& prompt, int style, const std::string& title) {
+void QtBoxes::MsgBox(const std::string& prompt, int style, const std::string& title) {
   // One OK button always; a stop icon for the game's errors, an information
   // icon for what is only news.
   const QMessageBox::Icon icon = style == stop_icon_style          ? QMessageBox::Critical
@@ -49,8 +49,8 @@ void QtDialogs::MsgBox(const std::string& prompt, int style, const std::string& 
   box.exec();
 }
 
-std::string QtDialogs::InputBox(const std::string& prompt, const std::string& title,
-                                const std::string& default_text) {
+std::string QtBoxes::InputBox(const std::string& prompt, const std::string& title,
+                              const std::string& default_text) {
   QInputDialog box(parent_);
   box.setObjectName("InputBox");
   box.setWindowTitle(QString::fromStdString(title));
@@ -61,15 +61,15 @@ std::string QtDialogs::InputBox(const std::string& prompt, const std::string& ti
   return box.textValue().toStdString();
 }
 
-void UpToDateDialogs::MsgBox(const std::string& prompt, int style, const std::string& title) {
+void UpToDateBoxes::MsgBox(const std::string& prompt, int style, const std::string& title) {
   window_.refresh();
-  dialogs_.MsgBox(prompt, style, title);
+  boxes_.MsgBox(prompt, style, title);
 }
 
-std::string UpToDateDialogs::InputBox(const std::string& prompt, const std::string& title,
-                                      const std::string& default_text) {
+std::string UpToDateBoxes::InputBox(const std::string& prompt, const std::string& title,
+                                    const std::string& default_text) {
   window_.refresh();
-  return dialogs_.InputBox(prompt, title, default_text);
+  return boxes_.InputBox(prompt, title, default_text);
 }
 
 }  // namespace orbilan
