@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/qt/game_start.h"
+#include "game_start.h"
 #include "windows/qt/platform_choice.h"
 
 int main(int argc, char* argv[]) {

@@ -18,7 +18,7 @@
 #include <cstdio>
 
 #include "bench/press_play.h"
-#include "windows/qt/units.h"
+#include "board/qt/units.h"
 
 using namespace orbilan;
 

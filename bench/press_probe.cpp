@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "bench/press_play.h"
-#include "windows/qt/game_start.h"
+#include "game_start.h"
 
 using namespace orbilan;
 

@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "bench/first_paint.h"
-#include "windows/qt/game_start.h"
+#include "game_start.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

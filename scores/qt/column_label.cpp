@@ -8,8 +8,8 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "board/qt/units.h"
 #include "scores/scores_form.h"
-#include "windows/qt/units.h"
 
 namespace orbilan {
 

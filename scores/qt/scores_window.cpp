@@ -7,9 +7,9 @@
 #include <QScrollArea>
 #include <algorithm>
 
+#include "board/qt/units.h"
 #include "scores/qt/column_label.h"
 #include "scores/score_file.h"
-#include "windows/qt/units.h"
 #include "windows/qt/widgets.h"
 
 namespace orbilan {

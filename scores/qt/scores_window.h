@@ -8,7 +8,7 @@
 
 #include "board/front_end.h"
 #include "scores/scores_form.h"
-#include "windows/qt/forms.h"
+#include "windows/qt/secondary_opener.h"
 
 class QFrame;
 class QScrollArea;

@@ -26,9 +26,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "windows/qt/game_start.h"
+#include "board/qt/units.h"
+#include "game_start.h"
 #include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
 
 using namespace orbilan;
 
@@ -133,8 +133,8 @@ void probe() {
   main_window->score_mnu->trigger();
   main_window->How_to_play->trigger();
   main_window->About_us->trigger();
-  const Forms& forms = main_window->forms();
-  auto* options = forms.find(Form::Game_Options);
+  const QtOpener& opener = main_window->opener();
+  auto* options = opener.find(Form::Game_Options);
   auto* list = options->findChild<QComboBox*>("Combo1");
   // Measured with an entry in its edit field, and in its open list.
   list->setCurrentIndex(0);
@@ -144,7 +144,7 @@ void probe() {
   measure_window(main_window);
   for (const Form form :
        {Form::levels, Form::Game_Options, Form::Scores, Form::how_to_play1, Form::About1})
-    measure_window(forms.find(form));
+    measure_window(opener.find(form));
   // The bar's own menus; the untitled one holds what does not fit the bar.
   for (QMenu* menu : main_window->menuBar()->findChildren<QMenu*>())
     if (!menu->title().isEmpty()) measure_menu(menu, "menu " + menu->title());

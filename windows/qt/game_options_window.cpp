@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <array>
 
+#include "board/qt/units.h"
 #include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
 #include "windows/qt/widgets.h"
 
 namespace orbilan {

@@ -9,7 +9,7 @@
 #include "board/settings.h"
 #include "windows/game_options_form.h"
 #include "windows/qt/boxes.h"
-#include "windows/qt/forms.h"
+#include "windows/qt/secondary_opener.h"
 
 class QComboBox;
 class QLineEdit;

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "windows/qt/units.h"
+#include "board/qt/units.h"
 #include "windows/qt/widgets.h"
 
 namespace orbilan {

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "windows/how_to_play_form.h"
-#include "windows/qt/forms.h"
+#include "windows/qt/secondary_opener.h"
 
 class QLabel;
 

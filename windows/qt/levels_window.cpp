@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "windows/qt/units.h"
+#include "board/qt/units.h"
 #include "windows/qt/widgets.h"
 
 namespace orbilan {

@@ -8,7 +8,7 @@
 
 #include "board/settings.h"
 #include "windows/levels_form.h"
-#include "windows/qt/forms.h"
+#include "windows/qt/secondary_opener.h"
 
 class QRadioButton;
 

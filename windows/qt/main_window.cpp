@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "windows/qt/board_accessible.h"
-#include "windows/qt/units.h"
+#include "board/qt/board_accessible.h"
+#include "board/qt/units.h"
 #include "windows/qt/widgets.h"
 
 namespace orbilan {
@@ -31,10 +31,11 @@ constexpr double label_width = frame_width - label_left - label_right_margin;
 
 }  // namespace
 
-Orbilan2Window::Orbilan2Window(Module1& settings, Boxes& boxes, RandomSource& random)
-    : forms_(*this, settings, boxes),
+Orbilan2Window::Orbilan2Window(Module1& settings, Boxes& boxes, WindowMaker make,
+                               RandomSource& random)
+    : opener_(*this, make, {*this, settings, boxes}),
       boxes_(*this, boxes),
-      game_(settings, boxes_, random, forms_) {
+      game_(settings, boxes_, random, opener_) {
   setObjectName("Orbilan2");
   setWindowTitle("Orbilan");
   setWindowIcon(QIcon(icon_picture));
@@ -42,7 +43,9 @@ Orbilan2Window::Orbilan2Window(Module1& settings, Boxes& boxes, RandomSource& ra
   // process ends when the last one has closed.
   setAttribute(Qt::WA_DeleteOnClose);
 
-  board_ = new BoardView(*this);
+  board_ = new BoardView(*this, game_);
+  install_board_accessibility(*board_);
+  connect(board_, &BoardView::pressed, this, &Orbilan2Window::refresh);
   setCentralWidget(board_);
   timer_ = new QTimer(this);
   timer_->setObjectName("Timer1");

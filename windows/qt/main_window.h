@@ -9,9 +9,9 @@
 #include <QTimer>
 
 #include "board/main_form.h"
-#include "windows/qt/board_view.h"
+#include "board/qt/board_view.h"
 #include "windows/qt/boxes.h"
-#include "windows/qt/forms.h"
+#include "windows/qt/opener.h"
 
 class QAction;
 class QGroupBox;
@@ -25,10 +25,12 @@ class Orbilan2Window final : public QMainWindow, public ShowsForm {
   Q_OBJECT
 
  public:
-  Orbilan2Window(Module1& settings, Boxes& boxes, RandomSource& random = process_random());
+  // `make` makes the secondary windows that the game opens.
+  Orbilan2Window(Module1& settings, Boxes& boxes, WindowMaker make,
+                 RandomSource& random = process_random());
 
   Orbilan2& game() { return game_; }
-  Forms& forms() { return forms_; }
+  QtOpener& opener() { return opener_; }
   BoardView* board() const { return board_; }
   QTimer* timer() const { return timer_; }
 
@@ -75,7 +77,7 @@ class Orbilan2Window final : public QMainWindow, public ShowsForm {
   void fit_frame();
   void sync_timer();
 
-  Forms forms_;
+  QtOpener opener_;
   UpToDateBoxes boxes_;
   Orbilan2 game_;
   BoardView* board_ = nullptr;

@@ -13,7 +13,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "windows/qt/units.h"
+#include "board/qt/units.h"
 
 namespace orbilan {
 

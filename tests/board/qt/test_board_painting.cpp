@@ -4,10 +4,10 @@
 
 #include <QTest>
 
+#include "board/qt/units.h"
 #include "tests/support/qt/game_fixture.h"
 #include "tests/support/qt/rendering.h"
 #include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
 
 using namespace orbilan;
 

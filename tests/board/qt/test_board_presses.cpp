@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QTest>
 
+#include "board/qt/units.h"
 #include "tests/board/line_check_table.h"
 #include "tests/board/moves_table.h"
 #include "tests/support/board_play.h"
 #include "tests/support/qt/game_fixture.h"
 #include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
 
 using namespace orbilan;
 

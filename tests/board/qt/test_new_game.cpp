@@ -98,7 +98,7 @@ void NewGameTest::starts_afresh() {
   QCOMPARE(time_label(fixture), "Time: 00:00");
   QCOMPARE(fixture.game().score, 0);
   QCOMPARE(ball_count(fixture.game()), 5);
-  QVERIFY(fixture.window->forms().find(Form::levels));
+  QVERIFY(fixture.window->opener().find(Form::levels));
   QCOMPARE(fixture.boxes.shown.size(), boxes);  // nothing recorded, nothing asked
   QVERIFY(timer.isActive());
   QCOMPARE(timer.interval(), 1000);

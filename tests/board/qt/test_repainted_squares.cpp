@@ -9,12 +9,12 @@
 #include <QTest>
 #include <QWindow>
 
+#include "board/qt/units.h"
 #include "tests/support/board_play.h"
 #include "tests/support/core_game.h"
 #include "tests/support/qt/game_fixture.h"
 #include "tests/support/qt/rendering.h"
 #include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
 
 using namespace orbilan;
 

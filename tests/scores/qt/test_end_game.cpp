@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "board/qt/units.h"
 #include "scores/qt/scores_window.h"
 #include "tests/scores/end_game_table.h"
 #include "tests/support/faulty_disk.h"
@@ -20,7 +21,6 @@
 #include "tests/support/score_files.h"
 #include "windows/qt/boxes.h"
 #include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
 
 using namespace orbilan;
 
@@ -35,7 +35,7 @@ QString main_label(GameFixture& fixture, const char* name) {
 }
 
 ScoresWindow* scores_window(GameFixture& fixture) {
-  return qobject_cast<ScoresWindow*>(fixture.window->forms().find(Form::Scores));
+  return qobject_cast<ScoresWindow*>(fixture.window->opener().find(Form::Scores));
 }
 
 // Where the Scores window is placed: 1000 twips right of and below the main

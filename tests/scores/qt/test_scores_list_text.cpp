@@ -53,7 +53,7 @@ void ScoresListTextTest::columns_read_as_they_always_have() {
   write_score_file(tricky_file());
   GameFixture game;
   game.window->score_mnu->trigger();
-  auto* window = qobject_cast<ScoresWindow*>(game.window->forms().find(Form::Scores));
+  auto* window = qobject_cast<ScoresWindow*>(game.window->opener().find(Form::Scores));
   QVERIFY(window && QTest::qWaitForWindowExposed(window));
   const QString names = QString::fromUtf8(
       "Name\n\n"

@@ -10,13 +10,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include "board/qt/units.h"
 #include "scores/qt/scores_window.h"
 #include "tests/support/qt/game_fixture.h"
 #include "tests/support/qt/secondary_windows.h"
 #include "tests/support/score_files.h"
 #include "windows/qt/boxes.h"
 #include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
 
 using namespace orbilan;
 
@@ -47,7 +47,7 @@ std::vector<ScoreRecord> games(int count) {
 struct ScoresFixture {
   ScoresFixture() {
     game.window->score_mnu->trigger();
-    window = qobject_cast<ScoresWindow*>(game.window->forms().find(Form::Scores));
+    window = qobject_cast<ScoresWindow*>(game.window->opener().find(Form::Scores));
     if (!window || !QTest::qWaitForWindowExposed(window)) qFatal("the Scores window did not open");
   }
   ~ScoresFixture() { delete window; }
@@ -279,7 +279,7 @@ void ScoresWindowTest::ok_closes_the_window() {
   ScoresFixture scores;
   QTest::mouseClick(scores.window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
   QTRY_VERIFY(scores.window.isNull());
-  QCOMPARE(scores.game.window->forms().find(Form::Scores), nullptr);
+  QCOMPARE(scores.game.window->opener().find(Form::Scores), nullptr);
 }
 
 void ScoresWindowTest::tells_when_the_rest_was_not_listed_data() {
@@ -328,7 +328,7 @@ void ScoresWindowTest::the_box_about_the_rest_is_plain_news() {
     icon = box->icon();
     format = box->textFormat();
     for (QAbstractButton* button : box->buttons()) buttons << box->standardButton(button);
-    scores_open_behind = window->forms().find(Form::Scores) != nullptr;
+    scores_open_behind = window->opener().find(Form::Scores) != nullptr;
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
   });
   reader.start(10);
@@ -342,7 +342,7 @@ void ScoresWindowTest::the_box_about_the_rest_is_plain_news() {
   QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
   // Told before the window shows, which then lists the two games read.
   QVERIFY(!scores_open_behind);
-  auto* scores = qobject_cast<ScoresWindow*>(window->forms().find(Form::Scores));
+  auto* scores = qobject_cast<ScoresWindow*>(window->opener().find(Form::Scores));
   QVERIFY(scores);
   QVERIFY(QTest::qWaitForWindowExposed(scores));
   QCOMPARE(accessible_name(scores->findChild<QLabel*>("Label2")), QString("Score\n\n30\n10\n"));

@@ -2,8 +2,8 @@
 
 #include <QTest>
 
-#include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
+#include "board/qt/units.h"
+#include "game_start.h"
 #include "windows/qt/widgets.h"
 
 namespace orbilan {
@@ -11,7 +11,7 @@ namespace orbilan {
 GameFixture::GameFixture(std::vector<float> random_values) : random(std::move(random_values)) {
   // The game's windows as the game shows them, in its font.
   use_game_font();
-  window = new Orbilan2Window(settings, boxes, random);
+  window = new Orbilan2Window(settings, boxes, make_window, random);
   window->show();
   if (!QTest::qWaitForWindowExposed(window)) qFatal("the main window was not shown");
 }
@@ -22,7 +22,7 @@ Orbilan2& GameFixture::game() { return window->game(); }
 
 RealBoxesFixture::RealBoxesFixture(std::vector<float> random_values)
     : random(std::move(random_values)) {
-  window = new Orbilan2Window(settings, boxes, random);
+  window = new Orbilan2Window(settings, boxes, make_window, random);
   boxes.set_parent(window);
   window->show();
   if (!QTest::qWaitForWindowExposed(window)) qFatal("the main window was not shown");

@@ -5,9 +5,9 @@
 #include <QTest>
 #include <cmath>
 
+#include "board/qt/units.h"
 #include "tests/support/qt/game_fixture.h"
 #include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
 
 namespace orbilan {
 

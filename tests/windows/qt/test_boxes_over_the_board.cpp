@@ -5,9 +5,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include "board/qt/units.h"
 #include "tests/support/qt/game_fixture.h"
 #include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
 
 using namespace orbilan;
 

@@ -15,11 +15,11 @@
 #include <QTest>
 #include <cmath>
 
+#include "board/qt/units.h"
 #include "tests/support/qt/game_fixture.h"
 #include "tests/support/qt/rendering.h"
 #include "tests/support/qt/secondary_windows.h"
 #include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
 #include "windows/qt/widgets.h"
 
 using namespace orbilan;
@@ -91,10 +91,10 @@ void DesktopLook::texts_read_on_the_games_backgrounds() {
   GameFixture fixture;
   fixture.window->Options->trigger();
   fixture.window->About_us->trigger();
-  const Forms& forms = fixture.window->forms();
+  const QtOpener& opener = fixture.window->opener();
   // The colour list stays light gray; the authors block lies on the 3-D light.
-  const QPalette list = control<QComboBox>(forms.find(Form::Game_Options), "Combo1")->palette();
-  const QPalette authors = control<QLabel>(forms.find(Form::About1), "Label2")->palette();
+  const QPalette list = control<QComboBox>(opener.find(Form::Game_Options), "Combo1")->palette();
+  const QPalette authors = control<QLabel>(opener.find(Form::About1), "Label2")->palette();
   const QList<std::pair<const char*, double>> ratios = {
       {"list text", contrast_ratio(list.color(QPalette::Base), list.color(QPalette::Text))},
       {"list button text",
@@ -119,7 +119,7 @@ void DesktopLook::inactive_windows_keep_their_colours() {
     dimmed.setColor(QPalette::Inactive, role, QColor(145, 145, 144));
   QApplication::setPalette(dimmed);
   QCoreApplication::processEvents();  // the windows take the new colours
-  QWidget* about = fixture.window->forms().find(Form::About1);
+  QWidget* about = fixture.window->opener().find(Form::About1);
   const QList<QWidget*> widgets = {fixture.window->Command1, fixture.window->board(),
                                    control<QLabel>(fixture.window.data(), "Label2"),
                                    control<QLabel>(about, "Label1")};
@@ -160,7 +160,7 @@ void DesktopLook::keeps_the_game_font() {
   fixture.window->How_to_play->trigger();
   QCOMPARE(fixture.window->Command1->font().pointSizeF(), 8.0);
   for (const Form form : {Form::About1, Form::how_to_play1}) {
-    QWidget* window = fixture.window->forms().find(form);
+    QWidget* window = fixture.window->opener().find(form);
     QCOMPARE(control<QLabel>(window, "Label1")->font().pointSizeF(), 8.0);
   }
   QFont back(face);

@@ -39,11 +39,11 @@ void Rules::fill_their_boxes() {
   GameFixture fixture;
   fixture.window->How_to_play->trigger();
   fixture.window->score_mnu->trigger();
-  const Forms& forms = fixture.window->forms();
+  const QtOpener& opener = fixture.window->opener();
   const QList<std::pair<QWidget*, QStringList>> windows = {
       {control<QWidget>(fixture.window.data(), "Frame1"), {"Line1"}},
-      {forms.find(Form::how_to_play1), {"Line1", "Line2", "Line3"}},
-      {forms.find(Form::Scores), {"Line1", "Line2", "Line3"}},
+      {opener.find(Form::how_to_play1), {"Line1", "Line2", "Line3"}},
+      {opener.find(Form::Scores), {"Line1", "Line2", "Line3"}},
   };
   // On a whole ratio every device pixel of the box; on a fractional one the
   // last row (or column) is only partly covered, so the whole ones before it,

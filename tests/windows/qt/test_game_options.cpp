@@ -27,7 +27,7 @@ const char* const second_error =
 
 QWidget* open_options(GameFixture& fixture) {
   fixture.window->Options->trigger();
-  return fixture.window->forms().find(Form::Game_Options);
+  return fixture.window->opener().find(Form::Game_Options);
 }
 
 // Replaces a box's text by typing, as the player does.
@@ -150,7 +150,7 @@ void GameOptionsTest::boxes_show_the_settings() {
   GameFixture fixture;
   if (!level.isEmpty()) {
     QTest::mouseClick(fixture.window->Command1, Qt::LeftButton);
-    QWidget* levels = fixture.window->forms().find(Form::levels);
+    QWidget* levels = fixture.window->opener().find(Form::levels);
     QTest::mouseClick(control<QRadioButton>(levels, qPrintable(level)), Qt::LeftButton);
   }
   QWidget* options = open_options(fixture);

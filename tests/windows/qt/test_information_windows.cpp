@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "board/qt/units.h"
 #include "tests/support/qt/game_fixture.h"
 #include "tests/support/qt/secondary_windows.h"
 #include "windows/qt/about_window.h"
 #include "windows/qt/how_to_play_window.h"
 #include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
 #include "windows/qt/widgets.h"
 
 using namespace orbilan;
@@ -22,7 +22,7 @@ namespace {
 
 QWidget* open_from_help(GameFixture& fixture, Form form) {
   (form == Form::About1 ? fixture.window->About_us : fixture.window->How_to_play)->trigger();
-  return fixture.window->forms().find(form);
+  return fixture.window->opener().find(form);
 }
 
 // Every line of a label's text shows: only the blank below the last line's
@@ -121,7 +121,7 @@ void InformationWindows::ok_closes_how_to_play() {
   QCOMPARE(ok->text(), "OK");
   QTest::mouseClick(ok, Qt::LeftButton);
   QTRY_VERIFY(window.isNull());
-  QVERIFY(fixture.window->forms().find(Form::how_to_play1) == nullptr);
+  QVERIFY(fixture.window->opener().find(Form::how_to_play1) == nullptr);
   QVERIFY(fixture.window->isVisible());
 }
 

@@ -283,8 +283,8 @@ void KeyboardPlay::the_secondary_windows_take_the_keyboard() {
   QFETCH(QStringList, tab_stops);
   QFETCH(QString, space_closes);
   GameFixture fixture;
-  fixture.window->forms().open(static_cast<Form>(form));
-  QPointer<QWidget> window = fixture.window->forms().find(static_cast<Form>(form));
+  fixture.window->opener().open(static_cast<Form>(form));
+  QPointer<QWidget> window = fixture.window->opener().find(static_cast<Form>(form));
   QVERIFY(QTest::qWaitForWindowActive(window));
   QCOMPARE(QApplication::focusWidget()->objectName(), tab_stops.front());
   for (qsizetype k = 1; k < tab_stops.size(); ++k) {
@@ -311,7 +311,7 @@ void KeyboardPlay::a_whole_game_with_keys_only() {
 
   // New Game, and the Levels window's OK: its first level, runs of three.
   key(window, Qt::Key_Space);
-  QPointer<QWidget> levels = window->forms().find(Form::levels);
+  QPointer<QWidget> levels = window->opener().find(Form::levels);
   QVERIFY(QTest::qWaitForWindowActive(levels));
   QCOMPARE(board_text(window->game()),
            board_of({{1, "11"}, {2, "..1"}, {5, ".........2"}, {8, "......3"}}));
@@ -358,7 +358,7 @@ void KeyboardPlay::a_whole_game_with_keys_only() {
   const int recorded =
       static_cast<unsigned char>(file[22]) * 60 + static_cast<unsigned char>(file[24]);
   QVERIFY(recorded == minutes * 60 + seconds || recorded == minutes * 60 + seconds + 1);
-  auto* scores = qobject_cast<ScoresWindow*>(window->forms().find(Form::Scores));
+  auto* scores = qobject_cast<ScoresWindow*>(window->opener().find(Form::Scores));
   QVERIFY(scores);
   QVERIFY(accessible_name(scores->findChild<QLabel*>("Label1")).contains("Ann"));
   QCOMPARE(ball_count(window->game()), 0);

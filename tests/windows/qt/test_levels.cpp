@@ -18,7 +18,7 @@ namespace {
 
 QWidget* new_game(GameFixture& fixture) {
   QTest::mouseClick(fixture.window->Command1, Qt::LeftButton);
-  return fixture.window->forms().find(Form::levels);
+  return fixture.window->opener().find(Form::levels);
 }
 
 // New Game, then a click on one of the Levels window's options.
@@ -128,7 +128,7 @@ void LevelsTest::ok_and_close_box_close_without_writing() {
     levels->close();
   flush_deletions();
   QVERIFY(!levels);
-  QVERIFY(!fixture.window->forms().find(Form::levels));
+  QVERIFY(!fixture.window->opener().find(Form::levels));
   // The last choice stays in force.
   QCOMPARE(fixture.settings.circles_on_turn, number(4));
   QCOMPARE(fixture.settings.circles_to_delete, number(4));

@@ -15,12 +15,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "board/qt/units.h"
 #include "scores/score_file.h"
 #include "tests/support/qt/game_fixture.h"
 #include "tests/support/qt/secondary_windows.h"
 #include "windows/qt/how_to_play_window.h"
 #include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
 #include "windows/qt/widgets.h"
 
 using namespace orbilan;
@@ -204,7 +204,7 @@ void MainWindow::commands_open_their_windows() {
   auto* action = fixture.window->findChild<QAction*>(command);
   QVERIFY(action);
   action->trigger();
-  QWidget* window = fixture.window->forms().find(form);
+  QWidget* window = fixture.window->opener().find(form);
   QVERIFY(window);
   QVERIFY(window->isVisible());
   QCOMPARE(window->windowTitle(), title);
@@ -231,7 +231,7 @@ void MainWindow::bar_commands_run_on_a_click() {
   QSignalSpy triggered(action, &QAction::triggered);
   click_on_bar(*fixture.window, action);
   QCOMPARE(triggered.count(), 1);
-  QWidget* window = fixture.window->forms().find(form);
+  QWidget* window = fixture.window->opener().find(form);
   QVERIFY(window && window->isVisible());
   // No drop-down opened on the way.
   for (QMenu* menu : fixture.window->findChildren<QMenu*>()) QVERIFY(!menu->isVisible());
@@ -246,7 +246,7 @@ void MainWindow::new_game_from_the_button_and_the_menu() {
       QTest::mouseClick(fixture.window->Command1, Qt::LeftButton);
     QCOMPARE(ball_count(fixture.game()), 5);
     QVERIFY(fixture.window->timer()->isActive());
-    QWidget* levels = fixture.window->forms().find(Form::levels);
+    QWidget* levels = fixture.window->opener().find(Form::levels);
     QVERIFY(levels && levels->isVisible());
     QCOMPARE(levels->pos(), placed_spot(*fixture.window));
   }
@@ -260,7 +260,7 @@ void MainWindow::end_game_asks_a_name_and_lists_the_scores() {
   QCOMPARE(fixture.boxes.shown.back(), "InputBox|Enter your name:||");
   QVERIFY(!fixture.window->timer()->isActive());
   QCOMPARE(ball_count(fixture.game()), 0);
-  QWidget* scores = fixture.window->forms().find(Form::Scores);
+  QWidget* scores = fixture.window->opener().find(Form::Scores);
   QVERIFY(scores && scores->isVisible());
   QCOMPARE(scores->pos(), placed_spot(*fixture.window));
 }
@@ -282,18 +282,18 @@ void MainWindow::placed_windows_follow_the_moved_main_window() {
   fixture.window->move(310, 170);
   QTRY_COMPARE(fixture.window->frameGeometry().topLeft(), QPoint(310, 170));
   fixture.window->findChild<QAction*>(command)->trigger();
-  QWidget* window = fixture.window->forms().find(form);
+  QWidget* window = fixture.window->opener().find(form);
   QVERIFY(window);
   QCOMPARE(window->frameGeometry().topLeft(), QPoint(310 + 67, 170 + 67));
   // Not kept inside the screen: a main window near the bottom right corner
   // puts the other window partly off it.
   window->close();
-  QTRY_VERIFY(fixture.window->forms().find(form) == nullptr);
+  QTRY_VERIFY(fixture.window->opener().find(form) == nullptr);
   const QRect screen = fixture.window->screen()->geometry();
   fixture.window->move(screen.bottomRight() - QPoint(100, 100));
   QTRY_COMPARE(fixture.window->pos(), screen.bottomRight() - QPoint(100, 100));
   fixture.window->findChild<QAction*>(command)->trigger();
-  QCOMPARE(fixture.window->forms().find(form)->pos(), placed_spot(*fixture.window));
+  QCOMPARE(fixture.window->opener().find(form)->pos(), placed_spot(*fixture.window));
 }
 
 void MainWindow::options_keeps_the_default_position() {
@@ -301,21 +301,21 @@ void MainWindow::options_keeps_the_default_position() {
   fixture.window->move(310, 170);
   QTRY_COMPARE(fixture.window->pos(), QPoint(310, 170));
   fixture.window->Options->trigger();
-  QWidget* options = fixture.window->forms().find(Form::Game_Options);
+  QWidget* options = fixture.window->opener().find(Form::Game_Options);
   QVERIFY(options);
   QVERIFY(!options->testAttribute(Qt::WA_Moved));
   QVERIFY(options->pos() != placed_spot(*fixture.window));
   // Chosen again, it only comes to the front where it is.
   options->move(40, 30);
   fixture.window->Options->trigger();
-  QCOMPARE(fixture.window->forms().find(Form::Game_Options), options);
+  QCOMPARE(fixture.window->opener().find(Form::Game_Options), options);
   QCOMPARE(options->pos(), QPoint(40, 30));
 }
 
 void MainWindow::opening_an_open_window_moves_it_back_without_rebuilding() {
   GameFixture fixture;
   fixture.window->How_to_play->trigger();
-  QPointer<QWidget> help = fixture.window->forms().find(Form::how_to_play1);
+  QPointer<QWidget> help = fixture.window->opener().find(Form::how_to_play1);
   QVERIFY(help);
   // The player drags it away and the main window elsewhere; a mark in a
   // label shows whether the window's load step runs again.
@@ -326,7 +326,7 @@ void MainWindow::opening_an_open_window_moves_it_back_without_rebuilding() {
   const QString text = help->findChild<QLabel*>("Label2")->text();
   Label1->setProperty("mark", true);
   fixture.window->How_to_play->trigger();
-  QCOMPARE(fixture.window->forms().find(Form::how_to_play1), help.data());
+  QCOMPARE(fixture.window->opener().find(Form::how_to_play1), help.data());
   QCOMPARE(help->findChild<QLabel*>("Label1"), Label1);
   QVERIFY(Label1->property("mark").toBool());
   QCOMPARE(help->findChild<QLabel*>("Label2")->text(), text);
@@ -343,8 +343,8 @@ void MainWindow::exit_closes_only_the_main_window() {
   GameFixture fixture;
   fixture.window->About_us->trigger();
   fixture.window->How_to_play->trigger();
-  QPointer<QWidget> about = fixture.window->forms().find(Form::About1);
-  QPointer<QWidget> help = fixture.window->forms().find(Form::how_to_play1);
+  QPointer<QWidget> about = fixture.window->opener().find(Form::About1);
+  QPointer<QWidget> help = fixture.window->opener().find(Form::how_to_play1);
   fixture.window->Exit->trigger();
   QVERIFY(fixture.boxes.shown.empty());
   // The main window is closed and destroyed; the others stay open.
@@ -391,7 +391,7 @@ void MainWindow::process_ends_when_the_last_window_closes() {
   QVERIFY(QApplication::quitOnLastWindowClosed());
   GameFixture fixture;
   fixture.window->About_us->trigger();
-  QPointer<QWidget> about = fixture.window->forms().find(Form::About1);
+  QPointer<QWidget> about = fixture.window->opener().find(Form::About1);
   QStringList events;
   QMetaObject::Connection watch = connect(qApp, &QGuiApplication::lastWindowClosed, this,
                                           [&events] { events << "last window closed"; });

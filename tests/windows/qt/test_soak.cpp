@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <random>
 
+#include "board/qt/units.h"
 #include "scores/score_file.h"
 #include "tests/support/qt/game_fixture.h"
 #include "tests/support/qt/secondary_windows.h"
@@ -25,7 +26,6 @@
 #include "tests/support/run_counter.h"
 #include "tests/support/score_files.h"
 #include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
 
 using namespace orbilan;
 
@@ -227,7 +227,7 @@ Soak::Expect Soak::new_game() {
 
 Soak::Expect Soak::levels_choice() {
   // New Game is the one way to the Levels window.
-  QWidget* levels = fixture_.window->forms().find(Form::levels);
+  QWidget* levels = fixture_.window->opener().find(Form::levels);
   if (!levels || !levels->isVisible()) return new_game();
   const int level = 1 + below(3);
   last_event = QString("Levels option %1").arg(level);
@@ -268,7 +268,7 @@ Soak::Expect Soak::end_game() {
   }
   if (chance(50)) {
     // Closed, so that the next End Game builds the list afresh from the file.
-    fixture_.window->forms().find(Form::Scores)->close();
+    fixture_.window->opener().find(Form::Scores)->close();
     flush_deletions();
   }
   return Expect::end_game;
@@ -279,7 +279,7 @@ Soak::Expect Soak::options() {
   const std::string second = pick(option_pieces, 2);
   last_event = QString("Options \"%1\" \"%2\"").arg(first.c_str(), second.c_str());
   fixture_.window->Options->trigger();
-  QWidget* window = fixture_.window->forms().find(Form::Game_Options);
+  QWidget* window = fixture_.window->opener().find(Form::Game_Options);
   for (const auto& [box, text] : {std::pair{"Text1", first}, std::pair{"Text2", second}}) {
     auto* edit = control<QLineEdit>(window, box);
     edit->selectAll();

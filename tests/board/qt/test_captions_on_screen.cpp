@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "windows/qt/units.h"
+#include "board/qt/units.h"
 
 using namespace orbilan;
 

@@ -6,9 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "windows/qt/board_accessible.h"
-#include "windows/qt/board_view.h"
-#include "windows/qt/main_window.h"
+#include "board/qt/board_accessible.h"
+#include "board/qt/board_view.h"
 
 namespace orbilan {
 
@@ -87,8 +86,8 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       // Exactly a left mouse press at the middle of the square.
-      cursor_.press(window_.game());
-      window_.refresh();
+      cursor_.press(game_);
+      emit pressed();
       break;
     default:
       QWidget::keyPressEvent(event);

@@ -1,7 +1,9 @@
 #pragma once
-// How the game starts once its QApplication exists: the game's font, the two
-// settings, the real modal boxes and the main window, shown. The program and
-// the start-up probe both start the game through here.
+// How the game is put together and started once its QApplication exists:
+// which window each of its forms is, the game's font, the two settings, the
+// real modal boxes and the main window, shown. The program and the start-up
+// probes start the game through here; the tests make their main windows
+// with its windows.
 
 #include <QPointer>
 #include <memory>
@@ -11,6 +13,10 @@
 #include "windows/qt/main_window.h"
 
 namespace orbilan {
+
+// The game's window of a secondary form, made for the main window that
+// opens it.
+QWidget* make_window(Form form, const WindowParts& parts);
 
 // What the caller keeps alive while the game runs. The main window deletes
 // itself when it is closed (and quitting the application closes it), so it

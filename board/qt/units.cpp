@@ -1,4 +1,4 @@
-#include "windows/qt/units.h"
+#include "board/qt/units.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,6 @@
 namespace orbilan {
 
 class Orbilan2;
-class Orbilan2Window;
 
 // The client area below the menu bar: paints the squares and balls and takes
 // the mouse presses over the board. It also takes the keyboard: Tab reaches
@@ -30,13 +29,14 @@ class BoardView final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit BoardView(Orbilan2Window& window);
+  // A child of `window` that shows `game`'s board; both outlive it.
+  BoardView(QWidget& window, Orbilan2& game);
 
   // Schedules the paint of the cells whose shapes look different now from
   // what the board last scheduled, and takes their looks as painted.
   void update_changed_cells();
 
-  Orbilan2& game() const;
+  Orbilan2& game() const { return game_; }
   const KeyboardCursor& cursor() const { return cursor_; }
   // The cursor shows while the board has the keyboard focus and the last
   // thing the player did on it was a key, not a mouse press.
@@ -50,6 +50,11 @@ class BoardView final : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+
+ signals:
+  // The game has handled a press on the board, by the mouse or a key: its
+  // window shows what the press changed.
+  void pressed();
 
  private:
   // What a cell's two shapes looked like when last scheduled for painting.
@@ -81,7 +86,7 @@ class BoardView final : public QWidget {
   // The picture of a square with the ball over it, or with none.
   const QPixmap& tile_of(const Shape& square, const Shape* ball, qreal ratio);
 
-  Orbilan2Window& window_;
+  Orbilan2& game_;
   // Per cell, what the board last scheduled for painting.
   std::array<CellLook, 101> scheduled_{};
   // Cells painted from a look other than the scheduled one (the shapes
@@ -89,7 +94,7 @@ class BoardView final : public QWidget {
   std::bitset<101> unknown_;
   QHash<Tile, QPixmap> tiles_;
 
-  // The keyboard (windows/qt/board_keyboard.cpp).
+  // The keyboard (board/qt/board_keyboard.cpp).
   void paint_keyboard_cursor(QPainter& painter);
   void move_cursor(int columns, int rows);
   // Tells a screen reader which square the cursor is on, once the focus

@@ -1,4 +1,4 @@
-#include "windows/qt/board_accessible.h"
+#include "board/qt/board_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,7 +8,7 @@
 
 #include "board/cell_contents.h"
 #include "board/main_form.h"
-#include "windows/qt/board_view.h"
+#include "board/qt/board_view.h"
 
 namespace orbilan {
 

@@ -1,4 +1,4 @@
-#include "windows/qt/board_view.h"
+#include "board/qt/board_view.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,9 +10,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "windows/qt/board_accessible.h"
-#include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
+#include "board/main_form.h"
+#include "board/qt/units.h"
 
 namespace orbilan {
 
@@ -94,7 +93,7 @@ size_t qHash(const BoardView::Tile& tile, size_t seed) {
 // painted once at the device-pixel ratio. No other cell's shapes reach
 // there, so the copy is the very pixels that painting the two shapes gives.
 bool BoardView::on_its_place(int cell, const Shape& shape, qreal ratio) const {
-  const Orbilan2& game = window_.game();
+  const Orbilan2& game = game_;
   const int column = (cell - 1) % 10 + 1;
   const int row = (cell - 1) / 10 + 1;
   return shape.Left == game.cell_x[column][row] && shape.Top == game.cell_y[column][row] &&
@@ -130,7 +129,7 @@ const QPixmap& BoardView::tile_of(const Shape& square, const Shape* ball, qreal 
   return *tiles_.insert(key, tile);
 }
 
-BoardView::BoardView(Orbilan2Window& window) : QWidget(&window), window_(window) {
+BoardView::BoardView(QWidget& window, Orbilan2& game) : QWidget(&window), game_(game) {
   setObjectName("board");
   setAccessibleName("Board");
   // The board paints every pixel of its own, the background around the
@@ -138,24 +137,21 @@ BoardView::BoardView(Orbilan2Window& window) : QWidget(&window), window_(window)
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Reached by Tab only: a mouse press leaves the focus where it was.
   setFocusPolicy(Qt::TabFocus);
-  install_board_accessibility(*this);
 }
 
-Orbilan2& BoardView::game() const { return window_.game(); }
-
 QRect BoardView::square_rect(int cell) const {
-  const Shape& square = window_.game().Shape1[cell];
+  const Shape& square = game_.Shape1[cell];
   return to_pixels(square.Left, square.Top, square.Width, square.Height);
 }
 
 bool BoardView::changed(int cell) const {
-  const Orbilan2& game = window_.game();
+  const Orbilan2& game = game_;
   return unknown_[cell] || !same_picture(game.Shape1[cell], scheduled_[cell].square) ||
          !same_picture(game.Shape2[cell], scheduled_[cell].ball);
 }
 
 QRect BoardView::cell_rect(int cell) const {
-  const Orbilan2& game = window_.game();
+  const Orbilan2& game = game_;
   QRect rect = bounds_of(game.Shape1[cell]) | bounds_of(game.Shape2[cell]);
   // Shapes that moved are repainted where they were as well.
   for (const Shape& was : {scheduled_[cell].square, scheduled_[cell].ball}) rect |= bounds_of(was);
@@ -166,7 +162,7 @@ void BoardView::update_changed_cells() {
   for (int n = 1; n <= 100; ++n) {
     if (!changed(n)) continue;
     update(cell_rect(n));
-    scheduled_[n] = CellLook{window_.game().Shape1[n], window_.game().Shape2[n]};
+    scheduled_[n] = CellLook{game_.Shape1[n], game_.Shape2[n]};
     unknown_.reset(n);
   }
 }
@@ -179,7 +175,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   // screen, or of the picture the board is rendered into.
   const QTransform device = painter.deviceTransform();
   const qreal ratio = device.m11();
-  const Orbilan2& game = window_.game();
+  const Orbilan2& game = game_;
   // The shapes that reach into the region, in their drawing order, and the
   // cells they belong to.
   std::vector<const Shape*> shapes;
@@ -234,17 +230,17 @@ void BoardView::paintEvent(QPaintEvent* event) {
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
   const QPointF position = event->position();
-  window_.game().Form_MouseDown(button_code(event->button()), shift_code(event->modifiers()),
-                                to_twips(position.x()), to_twips(position.y()));
+  game_.Form_MouseDown(button_code(event->button()), shift_code(event->modifiers()),
+                       to_twips(position.x()), to_twips(position.y()));
   // The cursor follows the mouse to the pressed square, and hides: the
   // player is using the mouse now.
   const std::int16_t old_cell = cursor_.cell();
   const bool was_shown = cursor_shown();
-  cursor_.place(window_.game().clicked_cell);
+  cursor_.place(game_.clicked_cell);
   keyboard_in_use_ = false;
   if (was_shown) update(square_rect(old_cell));
   if (cursor_.cell() != old_cell && hasFocus()) announce_cursor();
-  window_.refresh();
+  emit pressed();
 }
 
 }  // namespace orbilan

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "windows/qt/game_start.h"
+#include "game_start.h"
 
 using namespace orbilan;
 

@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include "board/qt/board_accessible.h"
 #include "tests/support/board_play.h"
 #include "tests/support/qt/game_fixture.h"
 #include "tests/support/qt/keyboard.h"
-#include "windows/qt/board_accessible.h"
 #include "windows/qt/main_window.h"
 
 using namespace orbilan;

@@ -1,28 +1,34 @@
-#include "windows/qt/forms.h"
-
-#include <xcb/xcb.h>
+#include "windows/qt/placement_watch.h"
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QTimer>
+#include <QWidget>
 #include <QWindow>
+
+#if ORBILAN_X_PLACEMENT
+#include <xcb/xcb.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#endif
 
-#include "scores/qt/scores_window.h"
-#include "windows/qt/about_window.h"
-#include "windows/qt/game_options_window.h"
-#include "windows/qt/how_to_play_window.h"
-#include "windows/qt/levels_window.h"
-#include "windows/qt/main_window.h"
-#include "windows/qt/units.h"
+#include "board/qt/units.h"
 
 namespace orbilan {
 
 namespace {
 
-bool on_x() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+// Whether the X server can be asked where the game's windows are: only X
+// lets the game place windows, and the question needs libxcb. Built without
+// it, windows stay where the window manager puts them.
+bool server_answers() {
+#if ORBILAN_X_PLACEMENT
+  return QGuiApplication::platformName() == QLatin1String("xcb");
+#else
+  return false;
+#endif
+}
 
 // Where a window's outer corner is on the screen, as far as the window
 // system tells. Qt keeps the position the window system last told it of. On
@@ -32,7 +38,8 @@ bool on_x() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 // margins are taken off.
 QPoint reported_corner(const QWidget& window) {
   const QPoint known = window.frameGeometry().topLeft();
-  if (!on_x()) return known;
+#if ORBILAN_X_PLACEMENT
+  if (!server_answers()) return known;
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
   const QWindow* handle = window.windowHandle();
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
@@ -52,6 +59,9 @@ QPoint reported_corner(const QWidget& window) {
   const QMargins frame = handle->frameMargins();
   return QPoint(static_cast<int>(std::lround(place->dst_x / ratio)) - frame.left(),
                 static_cast<int>(std::lround(place->dst_y / ratio)) - frame.top());
+#else
+  return known;
+#endif
 }
 
 Corner corner_of(QPoint point) { return {point.x(), point.y()}; }
@@ -69,13 +79,15 @@ PlacementWatch::PlacementWatch(QWidget& main_window) : main_window_(main_window)
   connect(&looks_, &QTimer::timeout, this, &PlacementWatch::look);
 }
 
-QPoint PlacementWatch::outer_corner(const QWidget& window) const {
-  return reported_corner(window) - QPoint(learning_.frame.x, learning_.frame.y);
+QPoint PlacementWatch::spot() const {
+  const int distance = placing_distance();
+  return reported_corner(main_window_) - QPoint(learning_.frame.x, learning_.frame.y) +
+         QPoint(distance, distance);
 }
 
 void PlacementWatch::placed(QWidget& window, QPoint spot) {
-  // Only X lets the game place windows; one window is watched at a time.
-  if (on_x() && worth_watching(learning_) && !window_) watch(window, spot);
+  // One window is watched at a time.
+  if (server_answers() && worth_watching(learning_) && !window_) watch(window, spot);
 }
 
 void PlacementWatch::watch(QWidget& window, QPoint spot) {
@@ -128,79 +140,6 @@ void PlacementWatch::look() {
   window->show();
   window->raise();
   window->activateWindow();
-}
-
-Forms::Forms(Orbilan2Window& main_window, Module1& settings, Boxes& boxes)
-    : main_window_(main_window), settings_(settings), boxes_(boxes), placement_(main_window) {}
-
-QWidget* Forms::find(Form form) const {
-  if (form == Form::Orbilan2) return &main_window_;
-  return open_[static_cast<std::size_t>(form)];
-}
-
-QWidget* Forms::create(Form form) {
-  switch (form) {
-    case Form::levels:
-      return new LevelsWindow(settings_, &main_window_);
-    case Form::Game_Options:
-      return new GameOptionsWindow(settings_, boxes_, &main_window_);
-    case Form::Scores:
-      return new ScoresWindow(&main_window_, boxes_);
-    case Form::how_to_play1:
-      return new HowToPlayWindow(&main_window_);
-    case Form::About1:
-      return new AboutWindow();
-    case Form::Orbilan2:
-      break;  // made once, at the start, and never again
-  }
-  return nullptr;
-}
-
-void Forms::open(Form form) {
-  if (form == Form::Orbilan2) {
-    main_window_.show();
-    main_window_.raise();
-    main_window_.activateWindow();
-    return;
-  }
-  QPointer<QWidget>& window = open_[static_cast<std::size_t>(form)];
-  if (!window) {
-    // Creating the window runs its load step, before it is moved.
-    window = create(form);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-  }
-  // All but Options open 1000 twips right of and below the main window's
-  // outer corner, wherever that puts them on the screen.
-  if (form != Form::Game_Options) {
-    const int distance = placing_distance();
-    const QPoint spot = placement_.outer_corner(main_window_) + QPoint(distance, distance);
-    window->move(spot);
-    // A window already on the screen is only moved; a new one lands where
-    // the window manager puts it, which the watch checks.
-    if (!window->isVisible()) placement_.placed(*window, spot);
-  }
-  window->show();
-  window->raise();
-  window->activateWindow();
-}
-
-void Forms::close(Form form) {
-  // Closing destroys the window: the next opening makes it anew.
-  if (QWidget* window = find(form)) window->close();
-}
-
-SecondaryOpener::SecondaryOpener(QWidget& window, Form form, Orbilan2Window* main_window)
-    : window_(window), form_(form), main_window_(main_window) {}
-
-void SecondaryOpener::open(Form form) {
-  if (main_window_) main_window_->forms().open(form);
-}
-
-void SecondaryOpener::close(Form form) {
-  if (form == form_)
-    window_.close();
-  else if (main_window_)
-    main_window_->forms().close(form);
 }
 
 }  // namespace orbilan

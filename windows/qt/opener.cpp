@@ -1,0 +1,45 @@
+#include "windows/qt/opener.h"
+
+namespace orbilan {
+
+QtOpener::QtOpener(QWidget& main_window, WindowMaker make, const WindowParts& parts)
+    : main_window_(main_window), make_(make), parts_(parts), placement_(main_window) {}
+
+QWidget* QtOpener::find(Form form) const {
+  if (form == Form::Orbilan2) return &main_window_;
+  return open_[static_cast<std::size_t>(form)];
+}
+
+void QtOpener::open(Form form) {
+  if (form == Form::Orbilan2) {
+    main_window_.show();
+    main_window_.raise();
+    main_window_.activateWindow();
+    return;
+  }
+  QPointer<QWidget>& window = open_[static_cast<std::size_t>(form)];
+  if (!window) {
+    // Creating the window runs its load step, before it is moved.
+    window = make_(form, parts_);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  // All but Options open 1000 twips right of and below the main window's
+  // outer corner, wherever that puts them on the screen.
+  if (form != Form::Game_Options) {
+    const QPoint spot = placement_.spot();
+    window->move(spot);
+    // A window already on the screen is only moved; a new one lands where
+    // the window manager puts it, which the watch checks.
+    if (!window->isVisible()) placement_.placed(*window, spot);
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void QtOpener::close(Form form) {
+  // Closing destroys the window: the next opening makes it anew.
+  if (QWidget* window = find(form)) window->close();
+}
+
+}  // namespace orbilan
