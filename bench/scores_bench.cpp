@@ -48,10 +48,11 @@ double allocated() {
 
 void BM_order(benchmark::State& state) {
   write_games_file(long_file);
-  std::vector<ScoreRecord> table;
-  const auto count = static_cast<std::size_t>(read_scores(table).count);
-  std::vector<std::int16_t> scores(count);
-  for (std::size_t k = 0; k < count; ++k) scores[k] = table[k + 1].score;
+  RecordBuffer records;
+  const auto count = static_cast<std::size_t>(read_score_records(records).count);
+  std::vector<std::int16_t> scores(count, 0);
+  for (std::size_t k = 0; k < records.count(); ++k)
+    scores[k] = view_record(records.record(k)).score;
   for (auto _ : state) benchmark::DoNotOptimize(exchange_order(scores));
 }
 

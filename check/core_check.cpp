@@ -1,6 +1,7 @@
 // A whole game played through the core alone, on the null front end: New
 // Game, a move that completes a run of five, three ticks of the clock and End
-// Game with a name, then the record read back from "score.dat". It exits with
+// Game with a name, then the record read back from "score.dat" and listed
+// by the Scores window's load step. It exits with
 // 1 and names each check that failed.
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "board/null_front_end.h"
 #include "board/settings.h"
 #include "scores/score_file.h"
+#include "scores/scores_form.h"
 
 namespace {
 
@@ -82,11 +84,17 @@ int main() {
   check(!game.Timer1.Enabled && game.score == 0 && game.Label1.Caption == "Score: 0",
         "End Game ends the game");
 
-  std::vector<ScoreRecord> table;
-  const ScoreReading reading = read_scores(table);
-  check(reading.complete && reading.count == 3, "one record in the score file");
-  check(table.size() == 4 && table[1] == ScoreRecord{to_record_name("Core check"), 50, 0, 3},
+  RecordBuffer records;
+  const ScoreReading reading = read_score_records(records);
+  check(reading.complete && records.count() == 1, "one record in the score file");
+  check(records.count() == 1 &&
+            records.record(0) == encode_record({to_record_name("Core check"), 50, 0, 3}),
         "the record holds the name, the score and the time");
+  Scores scores(opener, boxes);
+  scores.Form_Load();
+  check(scores.listed() == 1 && scores.line(0, 2) == "Core check          " &&
+            scores.line(1, 2) == "50" && scores.line(2, 2) == "0:3",
+        "the Scores list shows the game");
 
   if (failures == 0) std::puts("core check: a game played through the core alone");
   return failures == 0 ? 0 : 1;

@@ -1,5 +1,6 @@
 // Any bytes of any length as "score.dat": the reading takes exactly the whole
-// records, in file order, and leaves the file as it was; the next append
+// records, in file order, and leaves the file as it was; the Scores list
+// shows each one of some points once, best first; the next append
 // lands right after the last whole record, over a trailing fragment, the
 // same whether its end comes from the file's size or, where the size says
 // nothing, from reading record by record.
@@ -10,12 +11,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "board/null_front_end.h"
 #include "fuzz/fuzz_check.h"
 #include "scores/score_file.h"
+#include "scores/scores_form.h"
 
 namespace {
 
@@ -84,6 +88,18 @@ class PrivateFolder : public FileCalls {
   int fd_ = -1;
 };
 
+// A game's line in the three columns, as the Scores list shows it: the name
+// with a control byte as "?", the score and the time.
+std::string shown_line(const RecordView& game) {
+  std::string name(game.name);
+  for (char& byte : name) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) byte = '?';
+  }
+  return from_record_name(name) + "|" + std::to_string(game.score) + "|" +
+         std::to_string(game.minutes) + ":" + std::to_string(game.seconds);
+}
+
 PrivateFolder& private_folder() {
   static PrivateFolder folder;
   static ScopedFileCalls in_folder(folder);
@@ -99,26 +115,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t whole = size / record_size;
   const std::string records = bytes.substr(0, whole * record_size);
 
-  std::vector<ScoreRecord> table;
-  const ScoreReading reading = read_scores(table);
-  FUZZ_CHECK(reading.complete);
+  // The game's reading takes exactly the whole records, in file order.
+  RecordBuffer read;
+  const ScoreReading reading = read_score_records(read);
+  FUZZ_CHECK(reading.complete && !reading.cut_short);
   FUZZ_CHECK(reading.count == static_cast<std::int64_t>(whole) + 2);
-  FUZZ_CHECK(table.size() == whole + 3);
-  // Entry k holds record k, and written back it gives the very same bytes.
-  for (std::size_t k = 1; k <= whole; ++k) {
-    FUZZ_CHECK(table[k].name.size() == name_length);
-    FUZZ_CHECK(encode_record(table[k]) == records.substr((k - 1) * record_size, record_size));
+  FUZZ_CHECK(read.count() == whole);
+  for (std::size_t k = 0; k < whole; ++k)
+    FUZZ_CHECK(read.record(k) == std::string_view(records).substr(k * record_size, record_size));
+  FUZZ_CHECK(folder.score_file_bytes() == bytes);
+
+  // The game's list shows every record of some points and no other, best
+  // first: line k of each column is one record's, the records of 0 points
+  // left out.
+  RecordingOpener opener;
+  ScriptedBoxes boxes;
+  Scores form(opener, boxes);
+  form.Form_Load();
+  std::multiset<std::string> games;
+  for (std::size_t k = 0; k < whole; ++k) {
+    const RecordView game = view_record(read.record(k));
+    if (game.score != 0) games.insert(shown_line(game));
   }
-  FUZZ_CHECK(table[0] == ScoreRecord{});
-  FUZZ_CHECK(table[whole + 1] == ScoreRecord{});
-  FUZZ_CHECK(table[whole + 2] == ScoreRecord{});
+  FUZZ_CHECK(form.listed() == games.size());
+  for (std::size_t k = 0; k < form.listed(); ++k) {
+    const std::string line =
+        form.line(0, 2 + k) + "|" + form.line(1, 2 + k) + "|" + form.line(2, 2 + k);
+    const auto found = games.find(line);
+    FUZZ_CHECK(found != games.end());
+    games.erase(found);
+    if (k > 0) FUZZ_CHECK(std::stoi(form.line(1, 1 + k)) >= std::stoi(form.line(1, 2 + k)));
+  }
   FUZZ_CHECK(folder.score_file_bytes() == bytes);
 
   // The record to add comes from the input too: its name is the bytes taken
   // as typed text, its numbers the first six bytes after the name's place.
-  ScoreRecord added =
-      decode_record((bytes + std::string(record_size, '\0')).substr(0, record_size));
-  added.name = to_record_name(bytes);
+  const RecordView numbers = view_record(bytes + std::string(record_size, '\0'));
+  const ScoreRecord added{to_record_name(bytes), numbers.score, numbers.minutes, numbers.seconds};
   FUZZ_CHECK(added.name.size() == name_length);
   FUZZ_CHECK(to_record_name(from_record_name(added.name)) == added.name);
   FUZZ_CHECK(append_score(added));
@@ -130,8 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   folder.size_unknown = false;
   FUZZ_CHECK(folder.score_file_bytes() == records + encode_record(added));
 
-  const ScoreReading after = read_scores(table);
+  const ScoreReading after = read_score_records(read);
   FUZZ_CHECK(after.complete && after.count == reading.count + 1);
-  FUZZ_CHECK(table[whole + 1] == added);
+  FUZZ_CHECK(read.count() == whole + 1 && read.record(whole) == encode_record(added));
   return 0;
 }

@@ -263,11 +263,6 @@ std::string encode_record(const ScoreRecord& record) {
   return bytes;
 }
 
-ScoreRecord decode_record(std::string_view bytes) {
-  const RecordView view = view_record(bytes);
-  return ScoreRecord{std::string(view.name), view.score, view.minutes, view.seconds};
-}
-
 bool append_score(const ScoreRecord& record) {
   ScoreFileHandle file(F_WRLCK);
   if (!file.is_open()) return false;
@@ -342,17 +337,6 @@ ScoreReading read_score_records(RecordBuffer& records) {
   // The read that hit the end fills no entry but still counts.
   ++k;
   reading.count = k;
-  return reading;
-}
-
-ScoreReading read_scores(std::vector<ScoreRecord>& score_table) {
-  RecordBuffer records;
-  const ScoreReading reading = read_score_records(records);
-  score_table.assign(1, ScoreRecord{});
-  score_table.reserve(static_cast<std::size_t>(reading.count) + 1);
-  for (std::size_t k = 0; k < records.count(); ++k)
-    score_table.push_back(decode_record(records.record(k)));
-  score_table.resize(static_cast<std::size_t>(reading.count) + 1, ScoreRecord{});
   return reading;
 }
 

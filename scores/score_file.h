@@ -137,12 +137,12 @@ ScoreFileLimits& score_file_limits();
 // though the record may then turn up in the file after all.
 bool append_score(const ScoreRecord& record);
 
-// What read_scores found.
+// What a reading of the file found.
 struct ScoreReading {
   // The record counter's final value: for a file of N whole records, N + 2.
   std::int64_t count = 2;
   // False when the file could not be created, opened, locked or read to its
-  // end, or is no regular file: the table then holds what could be read.
+  // end, or is no regular file: the records then are what could be read.
   bool complete = true;
   // True when more whole records follow the ones the reading's limit let it
   // take; the count is then as if the file ended there.
@@ -188,20 +188,12 @@ class RecordBuffer {
 };
 
 // Reads the whole records of the file, in file order, into `records`,
-// creating the file, empty, if it is missing. The count and completeness
-// are read_scores's.
+// creating the file, empty, if it is missing. A trailing fragment adds no
+// record. Takes at most score_file_limits().records_read records.
 ScoreReading read_score_records(RecordBuffer& records);
 
-// Reads the records in file order into entries 1, 2, ... of the table, which
-// is resized to hold entries 0 to count, the ones without a record holding
-// score, minutes and seconds 0. A trailing fragment adds no record. Creates
-// the file, empty, if it is missing. Takes at most
-// score_file_limits().records_read records.
-ScoreReading read_scores(std::vector<ScoreRecord>& score_table);
-
-// The 26 bytes of a record on disk, and back.
+// The 26 bytes of a record on disk.
 std::string encode_record(const ScoreRecord& record);
-ScoreRecord decode_record(std::string_view bytes);
 
 // A record's fields read where its 26 bytes stand, copying nothing.
 struct RecordView {

@@ -195,25 +195,4 @@ std::vector<std::uint32_t> exchange_order(std::span<const std::int16_t> scores) 
   return order;
 }
 
-void sort_scores(std::vector<ScoreRecord>& score_table, std::size_t count) {
-  std::vector<std::int16_t> scores(count);
-  for (std::size_t k = 0; k < count; ++k) scores[k] = score_table[k + 1].score;
-  const std::vector<std::uint32_t> order = exchange_order(scores);
-  // Moved, never made: a made record would allocate a name of its own.
-  std::vector<ScoreRecord> sorted;
-  sorted.reserve(count);
-  for (const std::uint32_t entry : order) sorted.push_back(std::move(score_table[entry + 1]));
-  std::move(sorted.begin(), sorted.end(), score_table.begin() + 1);
-}
-
-std::vector<std::size_t> listed_entries(const std::vector<ScoreRecord>& score_table,
-                                        std::size_t count) {
-  std::vector<std::size_t> listed;
-  for (std::size_t k = count; k >= 1; --k) {
-    // Skips the entries without a record, and every game of 0 points with them.
-    if (score_table[k].score != 0) listed.push_back(k);
-  }
-  return listed;
-}
-
 }  // namespace orbilan

@@ -6,12 +6,9 @@
 // know their list by it, so the same order is computed here, without the
 // exchange's c * c comparisons.
 
-#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
-
-#include "scores/score_file.h"
 
 namespace orbilan {
 
@@ -20,14 +17,5 @@ namespace orbilan {
 // scores, ties in the exchange's order. O(n log n), for fewer than 2^31
 // entries.
 std::vector<std::uint32_t> exchange_order(std::span<const std::int16_t> scores);
-
-// Rearranges entries 1..count of the table as the exchange does. Entry 0, the
-// exchange's temporary, is never listed and is left as it is.
-void sort_scores(std::vector<ScoreRecord>& score_table, std::size_t count);
-
-// The entries the list shows, top line first: entries count down to 1 of a
-// sorted table, leaving out those whose score is 0.
-std::vector<std::size_t> listed_entries(const std::vector<ScoreRecord>& score_table,
-                                        std::size_t count);
 
 }  // namespace orbilan

@@ -18,6 +18,7 @@
 #include "tests/support/core_game.h"
 #include "tests/support/faulty_disk.h"
 #include "tests/support/score_files.h"
+#include "tests/support/score_reference.h"
 
 using namespace orbilan;
 

@@ -7,6 +7,7 @@
 
 #include "scores/score_file.h"
 #include "tests/support/score_files.h"
+#include "tests/support/score_reference.h"
 
 using namespace orbilan;
 

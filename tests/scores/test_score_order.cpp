@@ -1,48 +1,58 @@
-// The Scores list's order against the exchange it reproduces, which is kept
-// here, as the game once ran it, as the reference.
+// The Scores list's order: the game's own list, made by the Scores form's
+// load step from a score file, against the list worked out step by step as
+// the game once made it, through the exchange itself
+// (tests/support/score_reference.h).
 
 #include <QTest>
 #include <random>
 
+#include "board/null_front_end.h"
 #include "scores/score_order.h"
+#include "scores/scores_form.h"
+#include "tests/support/score_files.h"
+#include "tests/support/score_reference.h"
 
 using namespace orbilan;
 
 namespace {
 
-// The table as the reading leaves it for a file of these records: entry 0
-// empty, the records in entries 1..N, two entries without a record after them.
-std::vector<ScoreRecord> table_of(const std::vector<ScoreRecord>& records) {
-  std::vector<ScoreRecord> table(records.size() + 3);
-  std::copy(records.begin(), records.end(), table.begin() + 1);
-  return table;
-}
-
-// The exchange itself, quadratic, through entry 0.
-void exchange_sort(std::vector<ScoreRecord>& table, std::size_t count) {
-  for (std::size_t i = 1; i <= count; ++i) {
-    for (std::size_t j = 1; j <= count; ++j) {
-      if (table[i].score < table[j].score) {
-        table[0] = table[i];
-        table[i] = table[j];
-        table[j] = table[0];
-      }
-    }
-  }
-}
-
 // "A 120 B 50" -> records A with 120 points, B with 50.
 std::vector<ScoreRecord> records_of(const QString& text) {
   std::vector<ScoreRecord> records;
   const QStringList words = text.split(' ', Qt::SkipEmptyParts);
-  for (qsizetype k = 0; k + 1 < words.size(); k += 2) {
-    records.push_back({to_record_name(words[k].toStdString()),
-                       static_cast<std::int16_t>(words[k + 1].toInt()), 0, 0});
-  }
+  for (qsizetype k = 0; k + 1 < words.size(); k += 2)
+    records.push_back(score_record(words[k].toStdString(), words[k + 1].toInt()));
   return records;
 }
 
-QStringList listed_names(const std::vector<ScoreRecord>& table, std::size_t count) {
+// Records named "#0", "#1", ... with these scores.
+std::vector<ScoreRecord> numbered(const std::vector<std::int16_t>& scores) {
+  std::vector<ScoreRecord> records;
+  for (std::size_t k = 0; k < scores.size(); ++k)
+    records.push_back(score_record(std::string("#").append(std::to_string(k)), scores[k],
+                                   static_cast<int>(k / 60), static_cast<int>(k % 60)));
+  return records;
+}
+
+// The names the game lists for a file of these records, top line first.
+QStringList listed_by_the_game(const std::vector<ScoreRecord>& records) {
+  write_score_file(bytes_of(records));
+  RecordingOpener opener;
+  ScriptedBoxes boxes;
+  Scores form(opener, boxes);
+  form.Form_Load();
+  QStringList names;
+  for (std::size_t k = 0; k < form.listed(); ++k)
+    names << QString::fromStdString(form.line(0, 2 + k)).trimmed();
+  return names;
+}
+
+// The names the list shows, worked out step by step from the same file.
+QStringList listed_by_the_exchange(const std::vector<ScoreRecord>& records) {
+  write_score_file(bytes_of(records));
+  std::vector<ScoreRecord> table;
+  const auto count = static_cast<std::size_t>(read_scores(table).count);
+  sort_scores(table, count);
   QStringList names;
   for (const std::size_t k : listed_entries(table, count))
     names << QString::fromStdString(table[k].name).trimmed();
@@ -84,31 +94,17 @@ void ScoreOrder::lists_best_first() {
   QFETCH(QString, file);
   QFETCH(QStringList, listed);
   const std::vector<ScoreRecord> records = records_of(file);
-  std::vector<ScoreRecord> table = table_of(records);
-  const std::size_t count = records.size() + 2;
-  sort_scores(table, count);
-  QCOMPARE(listed_names(table, count), listed);
-
-  std::vector<ScoreRecord> reference = table_of(records);
-  exchange_sort(reference, count);
-  QCOMPARE(listed_names(reference, count), listed);
+  QCOMPARE(listed_by_the_game(records), listed);
+  QCOMPARE(listed_by_the_exchange(records), listed);
 }
 
 void ScoreOrder::lists_all_28_of_a_full_table() {
-  std::vector<ScoreRecord> records;
-  for (int k = 1; k <= 28; ++k) {
-    records.push_back({to_record_name(std::string("P").append(std::to_string(k))),
-                       static_cast<std::int16_t>(k % 5 * 10 + 10), 0, 0});
-  }
-  std::vector<ScoreRecord> table = table_of(records);
-  sort_scores(table, 30);
-  const std::vector<std::size_t> listed = listed_entries(table, 30);
-  QCOMPARE(listed.size(), std::size_t{28});
-  for (std::size_t k = 1; k < listed.size(); ++k)
-    QVERIFY(table[listed[k - 1]].score >= table[listed[k]].score);
-  std::vector<ScoreRecord> reference = table_of(records);
-  exchange_sort(reference, 30);
-  QCOMPARE(listed_names(table, 30), listed_names(reference, 30));
+  std::vector<std::int16_t> scores;
+  for (int k = 1; k <= 28; ++k) scores.push_back(static_cast<std::int16_t>(k % 5 * 10 + 10));
+  const std::vector<ScoreRecord> records = numbered(scores);
+  const QStringList listed = listed_by_the_game(records);
+  QCOMPARE(listed.size(), 28);
+  QCOMPARE(listed, listed_by_the_exchange(records));
 }
 
 void ScoreOrder::matches_the_exchange_around_the_shifted_ring_size_data() {
@@ -132,17 +128,8 @@ void ScoreOrder::matches_the_exchange_around_the_shifted_ring_size() {
   std::uniform_int_distribution<int> low(-3, 30);
   for (int k = 0; k < lower; ++k) scores.push_back(static_cast<std::int16_t>(low(generator)));
   std::shuffle(scores.begin(), scores.end(), generator);
-  std::vector<ScoreRecord> records;
-  for (std::size_t k = 0; k < scores.size(); ++k)
-    records.push_back(
-        {to_record_name(std::string("#").append(std::to_string(k))), scores[k], 0, 0});
-  const std::size_t count = records.size() + 2;
-  std::vector<ScoreRecord> sorted = table_of(records);
-  std::vector<ScoreRecord> reference = table_of(records);
-  sort_scores(sorted, count);
-  exchange_sort(reference, count);
-  QVERIFY(std::equal(sorted.begin() + 1, sorted.begin() + 1 + static_cast<std::ptrdiff_t>(count),
-                     reference.begin() + 1));
+  const std::vector<ScoreRecord> records = numbered(scores);
+  QCOMPARE(listed_by_the_game(records), listed_by_the_exchange(records));
 }
 
 void ScoreOrder::matches_the_exchange_on_random_files_data() {
@@ -167,23 +154,15 @@ void ScoreOrder::matches_the_exchange_on_random_files() {
     // 16-bit range.
     const int spread = std::uniform_int_distribution<int>(1, widest_spread)(generator);
     std::uniform_int_distribution<int> pick(-spread / 3, spread);
-    std::vector<ScoreRecord> records(size);
+    std::vector<std::int16_t> scores(size);
     for (std::size_t k = 0; k < size; ++k) {
       int score = pick(generator) * 10;
       if (iteration % 7 == 0 && k % 13 == 0) score = k % 2 == 0 ? -32768 : 32767;
-      records[k] = {to_record_name(std::string("#").append(std::to_string(k))),
-                    static_cast<std::int16_t>(score), static_cast<std::int16_t>(k / 60),
-                    static_cast<std::int16_t>(k % 60)};
+      scores[k] = static_cast<std::int16_t>(score);
     }
-    const std::size_t count = size + 2;
-    std::vector<ScoreRecord> sorted = table_of(records);
-    std::vector<ScoreRecord> reference = table_of(records);
-    sort_scores(sorted, count);
-    exchange_sort(reference, count);
-    const bool same =
-        std::equal(sorted.begin() + 1, sorted.begin() + 1 + static_cast<std::ptrdiff_t>(count),
-                   reference.begin() + 1);
-    if (!same) QFAIL(qPrintable(QString("file %1 of %2 records").arg(iteration).arg(size)));
+    const std::vector<ScoreRecord> records = numbered(scores);
+    if (listed_by_the_game(records) != listed_by_the_exchange(records))
+      QFAIL(qPrintable(QString("file %1 of %2 records").arg(iteration).arg(size)));
   }
 }
 
