@@ -1,8 +1,9 @@
 // The anchor a press on the game's board is measured against: a bare Qt
 // main window with the same kinds of widgets and a board of the same look
 // (gray squares with one-pixel borders, antialiased balls), which repaints
-// only the squares a press changes. What each press changes comes from the
-// game's rules, worked out before the window is shown.
+// only the squares a press changes, and a clock label that a timer's tick
+// gives the next time. What each press changes comes from the game's rules,
+// worked out before the window is shown.
 //   orbilan_press_anchor BALLS [ROUNDS]
 // Prints what orbilan_press_probe prints.
 
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 #include "bench/press_play.h"
@@ -82,6 +84,29 @@ class Board final : public QWidget {
   BoardLook cells_;
 };
 
+// A label that shows the minutes and seconds its timer has counted.
+class Clock final : public QObject {
+ public:
+  explicit Clock(QLabel& label) : label_(label) {
+    timer.setInterval(never_ms);
+    connect(&timer, &QTimer::timeout, this, &Clock::tick);
+    timer.start();
+  }
+
+  QTimer timer;
+
+ private:
+  void tick() {
+    ++seconds_;
+    label_.setText(QString("Time: %1:%2")
+                       .arg(seconds_ / 60, 2, 10, QChar('0'))
+                       .arg(seconds_ % 60, 2, 10, QChar('0')));
+  }
+
+  QLabel& label_;
+  int seconds_ = 0;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -102,7 +127,9 @@ int main(int argc, char* argv[]) {
   auto* frame = new QGroupBox(board);
   frame->setGeometry(368, 32, 89, 225);
   (new QLabel("Score: 0", frame))->setGeometry(8, 16, 79, 17);
-  (new QLabel("Time: 00:00", frame))->setGeometry(8, 40, 79, 17);
+  auto* time = new QLabel("Time: 00:00", frame);
+  time->setGeometry(8, 40, 79, 17);
+  Clock clock(*time);
   window.resize(500, 433);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
@@ -114,10 +141,12 @@ int main(int argc, char* argv[]) {
     settle();
     for (const Press& step : play.rounds[r]) {
       board->next = &step;
-      const PressCost cost = press(step.kind, *board, step.pixel, counted);
+      const EventCost cost = press(step.kind, *board, step.pixel, counted);
       if (counted) tally.add(step.kind, cost);
     }
     board->next = nullptr;
+    const EventCost cost = tick(clock.timer, counted);
+    if (counted) tally.add(EventKind::tick, cost);
   }
   std::fputs(tally.report().c_str(), stdout);
   return 0;

@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
@@ -86,16 +88,26 @@ long press_through_window(QWindow* window, QPoint position) {
   return painted_pixels - before;
 }
 
+long tick_through_loop(QTimer& timer) {
+  const long before = painted_pixels;
+  QTimerEvent event(timer.timerId());
+  QCoreApplication::sendEvent(&timer, &event);
+  settle();
+  return painted_pixels - before;
+}
+
 }  // namespace
 
-const char* name_of(PressKind kind) {
+const char* name_of(EventKind kind) {
   switch (kind) {
-    case PressKind::select:
+    case EventKind::select:
       return "select";
-    case PressKind::move:
+    case EventKind::move:
       return "move";
-    case PressKind::nothing:
+    case EventKind::nothing:
       return "nothing";
+    case EventKind::tick:
+      return "tick";
   }
   return "";
 }
@@ -122,12 +134,12 @@ Play make_play(int balls, int warm_up, int rounds) {
     std::vector<int> empty;
     for (int n = 1; n <= 100; ++n) (game.Shape2[n].Visible ? full : empty).push_back(n);
     const int row_centre = (r % 10 + 1) * pitch + pitch / 2;
-    const std::pair<PressKind, QPoint> presses[] = {
-        {PressKind::nothing, centre_of(empty[(5 * r + 1) % empty.size()])},
-        {PressKind::select, centre_of(full[static_cast<std::size_t>(7 * r) % full.size()])},
-        {PressKind::nothing, QPoint(2 * pitch, row_centre)},  // the line left of column 2
-        {PressKind::nothing, QPoint(8, row_centre)},          // left of the squares
-        {PressKind::move, centre_of(empty[static_cast<std::size_t>(3 * r) % empty.size()])},
+    const std::pair<EventKind, QPoint> presses[] = {
+        {EventKind::nothing, centre_of(empty[(5 * r + 1) % empty.size()])},
+        {EventKind::select, centre_of(full[static_cast<std::size_t>(7 * r) % full.size()])},
+        {EventKind::nothing, QPoint(2 * pitch, row_centre)},  // the line left of column 2
+        {EventKind::nothing, QPoint(8, row_centre)},          // left of the squares
+        {EventKind::move, centre_of(empty[static_cast<std::size_t>(3 * r) % empty.size()])},
     };
     std::vector<Press>& round = play.rounds.emplace_back();
     for (const auto& [kind, pixel] : presses) {
@@ -146,9 +158,9 @@ Play make_play(int balls, int warm_up, int rounds) {
 
 std::string Tally::report() const {
   std::string text;
-  for (int k = 0; k < press_kinds; ++k) {
-    text += std::string(name_of(static_cast<PressKind>(k))) + " presses " +
-            std::to_string(presses[k]) + " pixels " + std::to_string(pixels[k]) + " ns " +
+  for (int k = 0; k < event_kinds; ++k) {
+    text += std::string(name_of(static_cast<EventKind>(k))) + " events " +
+            std::to_string(events[k]) + " pixels " + std::to_string(pixels[k]) + " ns " +
             std::to_string(nanoseconds[k]) + "\n";
   }
   return text;
@@ -171,11 +183,14 @@ __attribute__((noinline)) long orbilan_measured_move(QWindow* window, QPoint pos
 __attribute__((noinline)) long orbilan_measured_nothing(QWindow* window, QPoint position) {
   return orbilan::press_through_window(window, position);
 }
+__attribute__((noinline)) long orbilan_measured_tick(QTimer* timer) {
+  return orbilan::tick_through_loop(*timer);
+}
 }
 
 namespace orbilan {
 
-PressCost press(PressKind kind, QWidget& board, QPoint pixel, bool measured) {
+EventCost press(EventKind kind, QWidget& board, QPoint pixel, bool measured) {
   QWindow* window = board.window()->windowHandle();
   const QPoint position = board.mapTo(board.window(), pixel);
   long painted = 0;
@@ -185,21 +200,28 @@ PressCost press(PressKind kind, QWidget& board, QPoint pixel, bool measured) {
     painted = press_through_window(window, position);
   } else {
     switch (kind) {
-      case PressKind::select:
+      case EventKind::select:
         painted = orbilan_measured_select(window, position);
         break;
-      case PressKind::move:
+      case EventKind::move:
         painted = orbilan_measured_move(window, position);
         break;
-      case PressKind::nothing:
+      default:  // a press that changes nothing; ticks come through tick()
         painted = orbilan_measured_nothing(window, position);
         break;
     }
   }
-  const PressCost cost{painted, static_cast<long>(clock.nsecsElapsed())};
+  const EventCost cost{painted, static_cast<long>(clock.nsecsElapsed())};
   QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, position);
   settle();
   return cost;
+}
+
+EventCost tick(QTimer& timer, bool measured) {
+  QElapsedTimer clock;
+  clock.start();
+  const long painted = measured ? orbilan_measured_tick(&timer) : tick_through_loop(timer);
+  return {painted, static_cast<long>(clock.nsecsElapsed())};
 }
 
 }  // namespace orbilan

@@ -1,10 +1,11 @@
 #pragma once
 // What the press probes share: the play they both make on a board of so many
 // balls, the real road of one press (into the window as the window system
-// hands it over, through the paint, to the backing store's flush), and the
-// count of the pixels that the presses paint.
+// hands it over, through the paint, to the backing store's flush) and of one
+// tick of the clock (from the event loop's timer event to the flush), and the
+// count of the pixels that they paint.
 //
-// Each measured press runs inside one of the orbilan_measured_* functions, so
+// Each measured event runs inside one of the orbilan_measured_* functions, so
 // that callgrind collects exactly those (--toggle-collect=orbilan_measured_*).
 
 #include <QPoint>
@@ -13,15 +14,18 @@
 
 #include "board/controls.h"
 
+class QTimer;
 class QWidget;
 
 namespace orbilan {
 
 class Orbilan2;
 
-enum class PressKind { select, move, nothing };
-inline constexpr int press_kinds = 3;
-const char* name_of(PressKind kind);
+// What the player waits for: three kinds of press on the board, and a tick
+// of the clock.
+enum class EventKind { select, move, nothing, tick };
+inline constexpr int event_kinds = 4;
+const char* name_of(EventKind kind);
 
 // What one cell shows.
 struct CellLook {
@@ -37,7 +41,7 @@ using BoardLook = std::vector<CellLook>;  // element n for cell n; element 0 unu
 // One press of the play: where it falls on the board (pixels), and what each
 // changed cell shows after it, as the game's rules have it.
 struct Press {
-  PressKind kind;
+  EventKind kind;
   QPoint pixel;
   std::vector<std::pair<int, CellLook>> changes;
 };
@@ -45,7 +49,7 @@ struct Press {
 // A round starts from the same board of `balls` balls, no ball selected, and
 // presses an empty square, a ball, the line between two squares, beside the
 // squares and an empty square: a press that changes nothing, a select,
-// two presses that change nothing and a move.
+// two presses that change nothing and a move. Then the clock ticks once.
 // The first rounds fill Qt's caches and are not counted.
 struct Play {
   int balls = 0;
@@ -62,24 +66,24 @@ Play play_of(int argc, char* argv[]);
 void set_start(Orbilan2& game, int balls);
 BoardLook look_of(const Orbilan2& game);
 
-// What one press cost: the device pixels painted, and the time from the
-// press handed to the window to the frame flushed.
-struct PressCost {
+// What one event cost: the device pixels painted, and the time from the
+// event handed over to the frame flushed.
+struct EventCost {
   long pixels = 0;
   long nanoseconds = 0;
 };
 
-// Per kind, the presses measured and what they cost together.
+// Per kind, the events measured and what they cost together.
 struct Tally {
-  long presses[press_kinds] = {};
-  long pixels[press_kinds] = {};
-  long nanoseconds[press_kinds] = {};
-  void add(PressKind kind, PressCost cost) {
-    ++presses[static_cast<int>(kind)];
+  long events[event_kinds] = {};
+  long pixels[event_kinds] = {};
+  long nanoseconds[event_kinds] = {};
+  void add(EventKind kind, EventCost cost) {
+    ++events[static_cast<int>(kind)];
     pixels[static_cast<int>(kind)] += cost.pixels;
     nanoseconds[static_cast<int>(kind)] += cost.nanoseconds;
   }
-  // One line per kind: "select presses 8 pixels 17424 ns 1234567".
+  // One line per kind: "select events 8 pixels 17424 ns 1234567".
   std::string report() const;
 };
 
@@ -90,7 +94,13 @@ void count_painted_pixels();
 // system's road, then everything it leaves to do until the frame is on
 // screen; collected by callgrind when `measured`. The release follows,
 // never collected.
-PressCost press(PressKind kind, QWidget& board, QPoint pixel, bool measured);
+EventCost press(EventKind kind, QWidget& board, QPoint pixel, bool measured);
+// A tick of `timer` as the event loop hands it over, then everything it
+// leaves to do until the frame is on screen; collected when `measured`.
+// The timer runs, with an interval long enough that it never fires itself.
+EventCost tick(QTimer& timer, bool measured);
+// An interval that a timer of the probes never reaches.
+inline constexpr int never_ms = 24 * 3600 * 1000;
 
 // Everything due until the window's frame is flushed.
 void settle();

@@ -1,8 +1,9 @@
-// What a player waits for at a press on the game's board: the game, started
-// as the program starts it, on a board of so many balls, pressed through the
-// window system's road; each measured press runs to the flush of its frame.
+// What a player waits for at a press on the game's board and at a tick of its
+// clock: the game, started as the program starts it, on a board of so many
+// balls, pressed through the window system's road, its clock running; each
+// measured event runs to the flush of its frame.
 //   orbilan_press_probe BALLS [ROUNDS]
-// Prints the presses and the device pixels painted per kind; bench/press
+// Prints the events and the device pixels painted per kind; bench/press
 // runs it under callgrind beside orbilan_press_anchor.
 
 #include <QApplication>
@@ -21,6 +22,9 @@ int main(int argc, char* argv[]) {
   const auto running = start_game();
   Orbilan2Window& window = *running->main_window;
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  // The clock runs as after New Game, but only the probe makes it tick.
+  window.game().Timer1 = {true, never_ms};
+  window.refresh();
   count_painted_pixels();
   Tally tally;
   for (int r = 0; r < static_cast<int>(play.rounds.size()); ++r) {
@@ -30,7 +34,7 @@ int main(int argc, char* argv[]) {
     settle();
     BoardLook expected = play.start;
     for (const Press& step : play.rounds[r]) {
-      const PressCost cost = press(step.kind, *window.board(), step.pixel, counted);
+      const EventCost cost = press(step.kind, *window.board(), step.pixel, counted);
       if (counted) tally.add(step.kind, cost);
       for (const auto& [cell, look] : step.changes) expected[cell] = look;
       if (!(look_of(window.game()) == expected)) {
@@ -38,6 +42,8 @@ int main(int argc, char* argv[]) {
         return 1;
       }
     }
+    const EventCost cost = tick(*window.timer(), counted);
+    if (counted) tally.add(EventKind::tick, cost);
   }
   std::fputs(tally.report().c_str(), stdout);
   return 0;
