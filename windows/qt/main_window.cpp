@@ -80,6 +80,8 @@ void Orbilan2Window::build_frame() {
   // label alone, not the frame and the board behind it: the clock's tick
   // then costs one small paint a second.
   for (QLabel* label : {Label1, Label2}) label->setAutoFillBackground(true);
+  shown_[0].label = Label1;
+  shown_[1].label = Label2;
 }
 
 void Orbilan2Window::build_menus() {
@@ -165,6 +167,11 @@ bool Orbilan2Window::event(QEvent* event) {
       else
         game_.Form_Activate();
       break;
+    case QEvent::FontChange:
+      // The widths were measured in the old face: the next refresh gives
+      // the labels their captions again and measures them anew.
+      for (ShownCaption& shown : shown_) shown.caption.clear();
+      break;
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
@@ -225,16 +232,21 @@ void Orbilan2Window::refresh() {
 }
 
 void Orbilan2Window::refresh_labels() {
-  // Most presses change neither caption: the panel is then left as it is.
-  bool changed = false;
-  for (const auto& [label, caption] :
-       {std::pair{Label1, &game_.Label1.Caption}, std::pair{Label2, &game_.Label2.Caption}}) {
-    const QString text = to_display(*caption);
-    if (label->text() == text) continue;
-    label->setText(text);
-    changed = true;
+  // Most presses change neither caption, and a tick of the clock only the
+  // time: a label takes a caption that changed, and the panel is fitted
+  // again only when that caption's width differs from the last one's.
+  bool resized = false;
+  for (const auto& [shown, caption] : {std::pair{&shown_[0], &game_.Label1.Caption},
+                                       std::pair{&shown_[1], &game_.Label2.Caption}}) {
+    if (shown->caption == *caption) continue;
+    shown->caption = *caption;
+    shown->label->setText(to_display(shown->caption));
+    const int width = shown->label->sizeHint().width();
+    if (width == shown->width) continue;
+    shown->width = width;
+    resized = true;
   }
-  if (changed) fit_frame();
+  if (resized) fit_frame();
 }
 
 void Orbilan2Window::fit_frame() {
@@ -242,7 +254,7 @@ void Orbilan2Window::fit_frame() {
   // wider than its label widens both labels and the frame to the right, into
   // the space beside the board, and the frame keeps its margin around them.
   int width = to_pixels(label_width);
-  for (const QLabel* label : {Label1, Label2}) width = std::max(width, label->sizeHint().width());
+  for (const ShownCaption& shown : shown_) width = std::max(width, shown.width);
   for (QLabel* label : {Label1, Label2}) label->resize(width, label->height());
   Frame1->resize(
       std::max(to_pixels(frame_width), to_pixels(label_left + label_right_margin) + width),

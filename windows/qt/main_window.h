@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QTimer>
+#include <array>
+#include <string>
 
 #include "board/main_form.h"
 #include "board/qt/board_view.h"
@@ -84,6 +86,13 @@ class Orbilan2Window final : public QMainWindow, public ShowsForm {
   QGroupBox* Frame1 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
+  // What each label of the panel was last given, and how wide that is.
+  struct ShownCaption {
+    QLabel* label = nullptr;
+    std::string caption;
+    int width = 0;
+  };
+  std::array<ShownCaption, 2> shown_{};
   QTimer* timer_ = nullptr;
   QMargins applied_frame_;  // the window frame that the outer size was last set for
   // A press on the way back has run the activation's refresh; the window

@@ -59,6 +59,7 @@ class MainWindow : public QObject {
   void a_resize_changes_nothing();
   void largest_score_and_time_fit_data();
   void largest_score_and_time_fit();
+  void the_panel_follows_the_clock();
   void menu_bar_left_to_right();
   void no_access_keys_or_shortcuts();
   void commands_open_their_windows_data();
@@ -153,6 +154,36 @@ void MainWindow::largest_score_and_time_fit() {
   QVERIFY(fixture.window->board()->rect().contains(Frame1->geometry()));
   // Captions that fit the panel as it was drawn leave it so.
   if (as_drawn) QCOMPARE(Frame1->geometry(), to_pixels(5520, 480, 1335, 3375));
+}
+
+void MainWindow::the_panel_follows_the_clock() {
+  GameFixture fixture;
+  Orbilan2Window& window = *fixture.window;
+  auto* Frame1 = window.findChild<QGroupBox*>("Frame1");
+  auto* Label1 = window.findChild<QLabel*>("Label1");
+  auto* Label2 = window.findChild<QLabel*>("Label2");
+  const QRect drawn = to_pixels(5520, 480, 1335, 3375);
+  const int label_width = Label1->width();
+  QTest::mouseClick(window.Command1, Qt::LeftButton);
+  // The tick to the clock's widest time widens the panel, both labels alike.
+  fixture.game().minutes = 32767;
+  fixture.game().seconds = 58;
+  tick(*window.timer());
+  QCOMPARE(Label2->text(), "Time: 32767:59");
+  QVERIFY(Label2->fontMetrics().horizontalAdvance(Label2->text()) <= Label2->width());
+  QVERIFY(Label2->width() > label_width);
+  QCOMPARE(Label1->width(), Label2->width());
+  QVERIFY(Frame1->width() > drawn.width());
+  // A press that changes no caption leaves the panel as it is.
+  const QRect wide = Frame1->geometry();
+  press(window, QPoint(5, 5));
+  QCOMPARE(Frame1->geometry(), wide);
+  // New Game's time is as narrow as the panel was drawn for.
+  QTest::mouseClick(window.Command1, Qt::LeftButton);
+  QCOMPARE(Label2->text(), "Time: 00:00");
+  QCOMPARE(Frame1->geometry(), drawn);
+  QCOMPARE(Label1->width(), label_width);
+  QCOMPARE(Label2->width(), label_width);
 }
 
 void MainWindow::menu_bar_left_to_right() {
