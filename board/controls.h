@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orbilan {
@@ -24,6 +25,9 @@ constexpr bool is_system_colour(Colour colour) { return (colour & 0x80000000u) !
 inline constexpr Colour menu_text = system_colour(7);
 inline constexpr Colour window_text = system_colour(8);  // a shape's default border
 
+// Where a caption breaks its line: a line feed, then a carriage return.
+inline constexpr std::string_view line_break = "\n\r";
+
 enum class Outline { Rectangle, Circle };
 
 // A lightweight shape: drawn by its window, takes no mouse input. Positions and
@@ -38,6 +42,8 @@ struct Shape {
   float Width = 0;
   float Height = 0;
   int drawing_order = 0;  // shapes with a larger number are drawn later, on top
+
+  bool operator==(const Shape&) const = default;
 };
 
 struct Label {

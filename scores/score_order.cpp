@@ -57,7 +57,7 @@ class ArrivalCounts {
 };
 
 // Free places 1..2^m, taken by rank. The power-of-two size lets the search
-// run without bound checks and without branches.
+// run without bound checks.
 class FreePlaces {
  public:
   // At least `size` places, all free; keeps its memory.
@@ -74,12 +74,13 @@ class FreePlaces {
     std::size_t position = 0;
     for (std::size_t step = tree_.size() - 1; step > 0; step /= 2) {
       std::uint32_t& below = tree_[position + step];
-      // All ones when the place lies past this node: masks, since the
-      // compiler turns a choice here into a branch that a coin toss decides.
-      const auto past = std::uint32_t{0} - static_cast<std::uint32_t>(below < k);
-      position += step & past;
-      k -= below & past;
-      below -= ~past & 1;
+      if (below < k) {
+        // The place lies past this node.
+        position += step;
+        k -= below;
+      } else {
+        --below;
+      }
     }
     return position + 1;
   }

@@ -11,8 +11,6 @@ namespace orbilan {
 
 namespace {
 
-constexpr std::string_view line_break = "\n\r";
-
 // A control byte in the file (a line break, say) would shift the Name
 // column's rows against the other two, so each shows as "?".
 bool is_control(char byte) {
@@ -40,7 +38,8 @@ void append_decimal(int value, std::string& text) {
 Scores::Scores(WindowOpener& opener, Boxes& boxes) : opener_(opener), boxes_(boxes) {}
 
 void Scores::Form_Load() {
-  for (Label& column : columns) column.Caption += "\n\r\n\r";
+  // The header, then a blank line.
+  for (Label& column : columns) column.Caption.append(line_break).append(line_break);
 
   // The records stay where the reading put them, in one block; the order
   // only says where each one stands. Entries 1..count: the records, then the

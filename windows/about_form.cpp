@@ -4,17 +4,12 @@
 
 namespace orbilan {
 
-namespace {
-
-constexpr const char* line_break = "\n\r";
-
-}  // namespace
-
 void About1::Form_Load() {
-  Label1.Caption = std::string("Name: Orbilan") + line_break + "Version: 1.0" + line_break +
-                   "Relise: 23/12/2001" + line_break + "Home Page: " + home_page;
-  Label2.Caption = std::string("Name: ") + author_name + line_break + "E-mail: " + author_email +
-                   line_break + "Phone: " + author_phone;
+  const std::string br(line_break);
+  Label1.Caption = "Name: Orbilan" + br + "Version: 1.0" + br + "Relise: 23/12/2001" + br +
+                   "Home Page: " + home_page;
+  Label2.Caption = "Name: " + std::string(author_name) + br + "E-mail: " + author_email + br +
+                   "Phone: " + author_phone;
 }
 
 }  // namespace orbilan

@@ -4,10 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <type_traits>
 #include <vector>
 
 #include "board/main_form.h"
@@ -37,96 +35,29 @@ int shift_code(Qt::KeyboardModifiers modifiers) {
          (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
-void paint_shape(QPainter& painter, const Shape& shape) {
-  // Drawn in twips; the one-pixel border lies inside the shape's bounds.
-  constexpr double pen = twips_per_pixel;
-  const QRectF inside(shape.Left + pen / 2, shape.Top + pen / 2, shape.Width - pen,
-                      shape.Height - pen);
-  // Square corners: the default bevel join leaves the outer corner pixel
-  // unpainted once the border is wider than one device pixel (HiDPI).
-  painter.setPen(
-      QPen(to_qcolor(shape.BorderColor), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  painter.setBrush(to_qcolor(shape.BackColor));
-  if (shape.outline == Outline::Circle) {
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.drawEllipse(inside);
-  } else {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawRect(inside);
-  }
-}
-
-// The pixels a shape's drawing touches: the border lies inside its bounds.
-QRect bounds_of(const Shape& shape) {
-  return covering_pixels(shape.Left, shape.Top, shape.Width, shape.Height);
-}
-
 // Whether two states of a shape paint the same pixels: two hidden shapes
-// do, whatever their colours. Compared without a branch per field, since
-// every press compares all 200 shapes and nearly all of them are alike.
-inline bool same_picture(const Shape& a, const Shape& b) {
+// do, whatever their other fields.
+bool same_picture(const Shape& a, const Shape& b) {
   if (!a.Visible || !b.Visible) return a.Visible == b.Visible;
-  const auto differ = [](auto x, auto y) {
-    if constexpr (std::is_floating_point_v<decltype(x)>) {
-      return std::bit_cast<std::uint32_t>(x) ^ std::bit_cast<std::uint32_t>(y);
-    } else {
-      return static_cast<std::uint32_t>(x) ^ static_cast<std::uint32_t>(y);
-    }
-  };
-  return (differ(a.BackColor, b.BackColor) | differ(a.BorderColor, b.BorderColor) |
-          differ(a.drawing_order, b.drawing_order) | differ(a.outline, b.outline) |
-          differ(a.Left, b.Left) | differ(a.Top, b.Top) | differ(a.Width, b.Width) |
-          differ(a.Height, b.Height)) == 0;
+  return a == b;
 }
 
 bool whole(double value) { return value == std::floor(value); }
 
 }  // namespace
 
-size_t qHash(const BoardView::Tile& tile, size_t seed) {
-  return qHashMulti(seed, tile.square_back, tile.square_border, tile.ball, tile.ball_back,
-                    tile.ball_border, tile.ratio);
-}
-
 // A cell whose square and ball lie on the cell's own place of the board's
-// grid, on whole device pixels, paints as a copy of a picture of its kind,
-// painted once at the device-pixel ratio. No other cell's shapes reach
-// there, so the copy is the very pixels that painting the two shapes gives.
+// grid, on whole device pixels, paints as a copy of its tile
+// (board/qt/tile_cache.h).
 bool BoardView::on_its_place(int cell, const Shape& shape, qreal ratio) const {
-  const Orbilan2& game = game_;
   const int column = (cell - 1) % 10 + 1;
   const int row = (cell - 1) / 10 + 1;
-  return shape.Left == game.cell_x[column][row] && shape.Top == game.cell_y[column][row] &&
-         shape.Width == game.Shape1[0].Width && shape.Height == game.Shape1[0].Height &&
+  return shape.Left == game_.cell_x[column][row] && shape.Top == game_.cell_y[column][row] &&
+         shape.Width == game_.Shape1[0].Width && shape.Height == game_.Shape1[0].Height &&
          whole(shape.Left * ratio / twips_per_pixel) &&
          whole(shape.Top * ratio / twips_per_pixel) &&
          whole(shape.Width * ratio / twips_per_pixel) &&
          whole(shape.Height * ratio / twips_per_pixel);
-}
-
-const QPixmap& BoardView::tile_of(const Shape& square, const Shape* ball, qreal ratio) {
-  const Tile key{to_qcolor(square.BackColor).rgb(),
-                 to_qcolor(square.BorderColor).rgb(),
-                 ball != nullptr,
-                 ball ? to_qcolor(ball->BackColor).rgb() : 0,
-                 ball ? to_qcolor(ball->BorderColor).rgb() : 0,
-                 ratio};
-  auto found = tiles_.constFind(key);
-  if (found != tiles_.constEnd()) return *found;
-  // Few kinds ever show (square colours times ball colours and borders);
-  // a long session of recolouring starts the collection again.
-  if (tiles_.size() >= 256) tiles_.clear();
-  const QRect bounds = bounds_of(square);
-  QPixmap tile(bounds.size() * ratio);
-  tile.setDevicePixelRatio(ratio);
-  tile.fill(to_qcolor(square.BackColor));
-  QPainter painter(&tile);
-  painter.scale(pixels_per_twip, pixels_per_twip);
-  painter.translate(-square.Left, -square.Top);
-  paint_shape(painter, square);
-  if (ball) paint_shape(painter, *ball);
-  painter.end();
-  return *tiles_.insert(key, tile);
 }
 
 BoardView::BoardView(QWidget& window, Orbilan2& game) : QWidget(&window), game_(game) {
@@ -145,14 +76,12 @@ QRect BoardView::square_rect(int cell) const {
 }
 
 bool BoardView::changed(int cell) const {
-  const Orbilan2& game = game_;
-  return unknown_[cell] || !same_picture(game.Shape1[cell], scheduled_[cell].square) ||
-         !same_picture(game.Shape2[cell], scheduled_[cell].ball);
+  return unknown_[cell] || !same_picture(game_.Shape1[cell], scheduled_[cell].square) ||
+         !same_picture(game_.Shape2[cell], scheduled_[cell].ball);
 }
 
 QRect BoardView::cell_rect(int cell) const {
-  const Orbilan2& game = game_;
-  QRect rect = bounds_of(game.Shape1[cell]) | bounds_of(game.Shape2[cell]);
+  QRect rect = bounds_of(game_.Shape1[cell]) | bounds_of(game_.Shape2[cell]);
   // Shapes that moved are repainted where they were as well.
   for (const Shape& was : {scheduled_[cell].square, scheduled_[cell].ball}) rect |= bounds_of(was);
   return rect;
@@ -175,7 +104,6 @@ void BoardView::paintEvent(QPaintEvent* event) {
   // screen, or of the picture the board is rendered into.
   const QTransform device = painter.deviceTransform();
   const qreal ratio = device.m11();
-  const Orbilan2& game = game_;
   // The shapes that reach into the region, in their drawing order, and the
   // cells they belong to.
   std::vector<const Shape*> shapes;
@@ -185,7 +113,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   QRegion background = region;
   for (int n = 1; n <= 100; ++n) {
     bool reached = false;
-    for (const Shape* shape : {&game.Shape1[n], &game.Shape2[n]}) {
+    for (const Shape* shape : {&game_.Shape1[n], &game_.Shape2[n]}) {
       if (!shape->Visible) continue;
       const QRect bounds = bounds_of(*shape);
       if (!region.intersects(bounds)) continue;
@@ -205,12 +133,12 @@ void BoardView::paintEvent(QPaintEvent* event) {
   if (tiled) {
     // Each cell alone: no shape reaches into another cell.
     for (const int n : cells) {
-      const Shape& square = game.Shape1[n];
-      const Shape& ball = game.Shape2[n];
+      const Shape& square = game_.Shape1[n];
+      const Shape& ball = game_.Shape2[n];
       if (square.Visible) {
         const bool over = ball.Visible && ball.drawing_order > square.drawing_order;
         painter.drawPixmap(bounds_of(square).topLeft(),
-                           tile_of(square, over ? &ball : nullptr, ratio));
+                           tiles_.tile(square, over ? &ball : nullptr, ratio));
       } else {
         painter.save();
         painter.scale(pixels_per_twip, pixels_per_twip);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QHash>
-#include <QPixmap>
 #include <QRect>
 #include <QWidget>
 #include <array>
@@ -10,6 +8,7 @@
 
 #include "board/controls.h"
 #include "board/keyboard_cursor.h"
+#include "board/qt/tile_cache.h"
 
 namespace orbilan {
 
@@ -63,19 +62,6 @@ class BoardView final : public QWidget {
     Shape ball;
   };
 
-  // A kind of cell as painted once: its square's colours, and its ball's when
-  // the ball shows over the square, at a device-pixel ratio.
-  struct Tile {
-    QRgb square_back;
-    QRgb square_border;
-    bool ball;
-    QRgb ball_back;
-    QRgb ball_border;
-    qreal ratio;
-    bool operator==(const Tile& other) const = default;
-  };
-  friend size_t qHash(const Tile& tile, size_t seed);
-
   bool changed(int cell) const;
   // The pixels of the board that cell n's shapes cover, now or as last
   // scheduled (the same rectangle while the shapes keep their places).
@@ -83,8 +69,6 @@ class BoardView final : public QWidget {
   // Whether a shape of this cell lies on the cell's place of the grid, its
   // edges on whole device pixels.
   bool on_its_place(int cell, const Shape& shape, qreal ratio) const;
-  // The picture of a square with the ball over it, or with none.
-  const QPixmap& tile_of(const Shape& square, const Shape* ball, qreal ratio);
 
   Orbilan2& game_;
   // Per cell, what the board last scheduled for painting.
@@ -92,7 +76,7 @@ class BoardView final : public QWidget {
   // Cells painted from a look other than the scheduled one (the shapes
   // changed without a refresh): what the screen shows there is not known.
   std::bitset<101> unknown_;
-  QHash<Tile, QPixmap> tiles_;
+  TileCache tiles_;
 
   // The keyboard (board/qt/board_keyboard.cpp).
   void paint_keyboard_cursor(QPainter& painter);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 namespace orbilan {
 
@@ -23,13 +21,17 @@ QRect covering_pixels(double left, double top, double width, double height) {
 
 float to_twips(double pixels) { return static_cast<float>(pixels * twips_per_pixel); }
 
-QColor to_qcolor(Colour colour) {
+Colour painted_colour(Colour colour) {
   // Menu text and window text, the only scheme colours the game names, are
   // black in a classic light scheme; a dark desktop scheme would make every
   // border white, the selected ball's as well.
-  if (is_system_colour(colour)) return QColor(Qt::black);
-  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                static_cast<int>((colour >> 16) & 0xFF));
+  return is_system_colour(colour) ? RGB(0, 0, 0) : colour;
+}
+
+QColor to_qcolor(Colour colour) {
+  const Colour painted = painted_colour(colour);
+  return QColor(static_cast<int>(painted & 0xFF), static_cast<int>((painted >> 8) & 0xFF),
+                static_cast<int>((painted >> 16) & 0xFF));
 }
 
 namespace {
@@ -59,44 +61,9 @@ QColor readable_on(const QColor& background, const QColor& text) {
 }
 
 QString to_display(std::string_view caption) {
-  // From the caption's UTF-8 to the widget's UTF-16, in which each pair
-  // becomes its line feed. The game's captions are mostly ASCII: then each
-  // byte is its character, and the text is copied line by line, each line's
-  // feed found by memchr and the carriage return after it left out. Any other
-  // text goes through Qt's decoder and then a pass over the decoded text.
-  {
-    QString text(static_cast<qsizetype>(caption.size()), Qt::Uninitialized);
-    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
-    char16_t* out = begin;
-    const char* at = caption.data();
-    const char* const end = at + caption.size();
-    unsigned char all = 0;
-    while (at != end) {
-      const auto* feed = static_cast<const char*>(std::memchr(at, '\n', end - at));
-      const char* const stop = feed ? feed + 1 : end;
-      for (; at != stop; ++at) {
-        const auto byte = static_cast<unsigned char>(*at);
-        all |= byte;
-        *out++ = byte;
-      }
-      if (!feed) break;
-      if (at != end && *at == '\r') ++at;
-    }
-    if (all < 0x80) {
-      text.truncate(out - begin);
-      return text;
-    }
-  }
-
   QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-  QChar* const decoded = text.data();
-  qsizetype kept = 0;
-  for (qsizetype k = 0; k < text.size(); ++k) {
-    decoded[kept++] = decoded[k];
-    if (decoded[k] == u'\n' && k + 1 < text.size() && decoded[k + 1] == u'\r') ++k;
-  }
-  text.truncate(kept);
-  return text;
+  return text.replace(QLatin1String(line_break.data(), static_cast<qsizetype>(line_break.size())),
+                      QLatin1String("\n"));
 }
 
 }  // namespace orbilan

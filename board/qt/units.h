@@ -31,6 +31,8 @@ inline constexpr double pixels_per_twip = 1.0 / twips_per_pixel;
 // black, whatever the desktop's palette: the board's gray squares and the
 // selected ball's white border were drawn against black borders.
 QColor to_qcolor(Colour colour);
+// The colour value that paints as this one: a scheme colour's is black's.
+Colour painted_colour(Colour colour);
 
 // How far apart two colours stand for a reader: the ratio of their relative
 // luminances (each plus 0.05), from 1 (the same) to 21 (black on white).
