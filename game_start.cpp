@@ -24,7 +24,7 @@ QWidget* make_window(Form form, const WindowParts& parts) {
     case Form::About1:
       return new AboutWindow();
     case Form::Orbilan2:
-      break;  // made once, at the start, and never again
+      break;  // made once, at the start, and never opened
   }
   return nullptr;
 }

@@ -29,8 +29,9 @@ enum class Form { levels, Game_Options, Scores, how_to_play1, About1, Orbilan2 }
 class WindowOpener {
  public:
   virtual ~WindowOpener() = default;
-  // Makes the window if it is not open (its load step runs then), applies the
-  // placement rule and shows it modeless, at the front.
+  // Makes the window of a secondary form if it is not open (its load step
+  // runs then), applies the placement rule and shows it modeless, at the
+  // front.
   virtual void open(Form form) = 0;
   // Closes the window as its close box does; a window that is not open stays
   // closed.

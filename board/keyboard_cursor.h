@@ -6,15 +6,15 @@
 
 #include <cstdint>
 
-namespace orbilan {
+#include "board/main_form.h"
 
-class Orbilan2;
+namespace orbilan {
 
 class KeyboardCursor {
  public:
   std::int16_t cell() const { return cell_; }
-  int row() const { return (cell_ - 1) / 10 + 1; }
-  int column() const { return (cell_ - 1) % 10 + 1; }
+  int row() const { return row_of(cell_); }
+  int column() const { return column_of(cell_); }
 
   // One square left, right, up or down; at an edge the cursor stays where it
   // is. Returns whether it moved.

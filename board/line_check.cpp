@@ -10,13 +10,7 @@ void Orbilan2::check_lines() {
   for (int i = 0; i <= 9; ++i) {
     for (int j = 1; j <= 10; ++j) {
       const Shape& ball = Shape2[i * 10 + j];
-      if (!ball.Visible) continue;
-      for (std::int16_t code = 1; code <= 4; ++code) {
-        if (ball.BackColor == ball_colours[code]) {
-          grid[i][j] = code;
-          break;
-        }
-      }
+      if (ball.Visible) grid[i][j] = ball_code(ball.BackColor);
     }
   }
   // All eight passes see the board as it was before this check removed
@@ -62,7 +56,7 @@ void Orbilan2::check_line(const std::array<std::int16_t, 10>& line, int first_ce
 
 void Orbilan2::add_points(int points) {
   // The score file keeps 16 bits, so the score stops at the largest of them.
-  score = static_cast<std::int16_t>(std::min(32767, score + points));
+  score = static_cast<std::int16_t>(std::min(largest_int16, score + points));
 }
 
 }  // namespace orbilan

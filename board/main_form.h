@@ -18,6 +18,19 @@ namespace orbilan {
 inline constexpr std::array<Colour, 5> ball_colours = {0, RGB(20, 120, 30), RGB(20, 120, 130),
                                                        RGB(120, 120, 30), RGB(120, 20, 130)};
 
+// A ball colour's code: its position in ball_colours, or 0 for a colour that
+// is none of the four.
+constexpr std::int16_t ball_code(Colour colour) {
+  for (std::int16_t code = 1; code <= 4; ++code)
+    if (ball_colours[static_cast<std::size_t>(code)] == colour) return code;
+  return 0;
+}
+
+// Where cell n (1 to 100) lies on the board: ten cells a row, rows and
+// columns counted from 1 at the top left.
+constexpr int row_of(int cell) { return (cell - 1) / 10 + 1; }
+constexpr int column_of(int cell) { return (cell - 1) % 10 + 1; }
+
 inline constexpr Colour white = RGB(255, 255, 255);
 inline constexpr Colour black = RGB(0, 0, 0);
 

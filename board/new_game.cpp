@@ -42,7 +42,7 @@ void Orbilan2::New_Game_Click() { Command1_Click(); }
 
 void Orbilan2::Timer1_Timer() {
   // The clock stops at the last minute a 16-bit count holds.
-  if (minutes == 32767 && seconds == 59) return;
+  if (minutes == largest_int16 && seconds == 59) return;
   ++seconds;
   if (seconds == 60) {
     seconds = 0;

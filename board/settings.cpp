@@ -1,7 +1,6 @@
 #include "board/settings.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace orbilan {
 
@@ -31,10 +30,10 @@ Fraction mirrored(Fraction fraction) {
   }
 }
 
-// A setting's number, read exactly. A stored text always reads (see number()).
+// A setting's number, read exactly. A stored text always reads as a number:
+// the Options window stores only texts that passed its range test.
 TypedNumber exact_number(const std::variant<std::int16_t, std::string>& value) {
-  if (const auto* number = std::get_if<std::int16_t>(&value))
-    return {*number, Fraction::none, static_cast<double>(*number)};
+  if (const auto* number = std::get_if<std::int16_t>(&value)) return {*number, Fraction::none};
   return read_number(std::get<std::string>(value)).value_or(TypedNumber{});
 }
 
@@ -80,16 +79,9 @@ std::optional<TypedNumber> read_number(std::string_view text) {
     number.whole = -magnitude - 1;
     number.fraction = mirrored(above);
   }
-  if (number.whole < -32768 || number.whole > 32767) return std::nullopt;
-
-  // The standard reader gives the nearest double. It refuses only a fraction
-  // too small for a double to hold, whose nearest double is 0.
-  std::from_chars(text.data(), text.data() + text.size(), number.value);
-  if (negative) number.value = -number.value;
+  if (number.whole < smallest_int16 || number.whole > largest_int16) return std::nullopt;
   return number;
 }
-
-double Setting::number() const { return exact_number(value_).value; }
 
 bool Setting::reached_by(int count) const {
   const TypedNumber x = exact_number(value_);
@@ -102,7 +94,7 @@ std::int16_t Setting::to_int16() const {
   if (x.fraction == Fraction::above_half || (x.fraction == Fraction::half && x.whole % 2 != 0))
     ++rounded;
   // Rounding may carry 32767.5 past the 16-bit range; it stops at its edge.
-  return static_cast<std::int16_t>(std::min(rounded, 32767));
+  return static_cast<std::int16_t>(std::min(rounded, largest_int16));
 }
 
 std::string Setting::text() const {

@@ -4,6 +4,7 @@
 // window, kept exactly as typed ("7.0" stays "7.0").
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,20 +14,23 @@
 
 namespace orbilan {
 
+// The game keeps its whole numbers (the score, the clock, the settings) in
+// 16 bits.
+inline constexpr int smallest_int16 = std::numeric_limits<std::int16_t>::min();
+inline constexpr int largest_int16 = std::numeric_limits<std::int16_t>::max();
+
 // Where the fraction of a number lies, the part above its whole part
 // (rounded down): nothing at all, below a half, exactly a half, or above.
 enum class Fraction { none, below_half, half, above_half };
 
 // A typed number as the game reads it. Its whole part and its fraction come
 // from the decimal digits themselves, however many there are: the range tests
-// and the rounding look at these. `value` is only the nearest double, which
-// no rule reads (the tests and the settings fuzzer compare with it); with
-// many digits it may lie across a whole number from the text
-// ("2.99999999999999999" has the whole part 2 and the nearest double 3).
+// and the rounding look at these, never at a double, which with many digits
+// may lie across a whole number from the text ("2.99999999999999999" has the
+// whole part 2 and the nearest double 3).
 struct TypedNumber {
   int whole = 0;  // rounded down: -32768..32767
   Fraction fraction = Fraction::none;
-  double value = 0;
 
   bool operator==(const TypedNumber&) const = default;
 };
@@ -48,10 +52,6 @@ class Setting {
   Setting(std::int16_t number) : value_(number) {}
   Setting(std::string text) : value_(std::move(text)) {}
 
-  // The number the setting stands for, as the nearest double. A stored text
-  // always reads as a number: the Options window stores only texts that
-  // passed its range test.
-  double number() const;
   // Whether a count of balls reaches the setting, compared exactly: a run of
   // 3 does not reach "3.00000000000000001".
   bool reached_by(int count) const;

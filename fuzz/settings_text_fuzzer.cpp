@@ -1,14 +1,12 @@
 // Any text as typed into an Options box: the one reader of typed settings
 // either refuses it or reads it exactly, its whole part and fraction as its
-// digits say, with a nearest double between that whole part and the next; it
-// refuses a text of its grammar only when the whole part does not fit in 16
+// digits say; it refuses a text of its grammar only when the whole part does not fit in 16
 // bits. A setting holding the text reads back that number, rounds within a
 // half (an exact half to even), and the Options window's Ok stores exactly the
 // texts whose whole part lies in the box's range, showing "ERROR!" once and
 // keeping the setting as it was for every other text. The exact checks compare
 // decimal texts digit by digit, not through a double.
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -119,17 +117,12 @@ void check_reading(const std::string& text, const std::optional<TypedNumber>& nu
       FUZZ_CHECK(against_half > 0);
       break;
   }
-  // The nearest double lies between the whole part and the next.
-  FUZZ_CHECK(std::isfinite(number->value));
-  FUZZ_CHECK(number->value >= w && number->value <= w + 1);
-
   FUZZ_CHECK(read_number(" \t" + text + "\t ") == number);
   // An unsigned number takes either sign in front of it.
   const std::string bare = trimmed(text);
   if (bare.front() != '+' && bare.front() != '-') {
     FUZZ_CHECK(read_number("+" + bare) == number);
     const std::optional<TypedNumber> negated = read_number("-" + bare);
-    FUZZ_CHECK(negated && negated->value == -number->value);
     check_reading("-" + bare, negated);
   }
 }
@@ -137,7 +130,6 @@ void check_reading(const std::string& text, const std::optional<TypedNumber>& nu
 void check_setting(const std::string& text, const std::optional<TypedNumber>& number) {
   const Setting setting(text);
   FUZZ_CHECK(setting.holds_text() && setting.text() == text);
-  FUZZ_CHECK(setting.number() == (number ? number->value : 0));
   // A text that is no number stands for 0.
   const Decimal x = number ? *decimal_of(text) : Decimal{};
   // Rounded to the nearest whole number, an exact half to the even one,
@@ -151,8 +143,6 @@ void check_setting(const std::string& text, const std::optional<TypedNumber>& nu
     FUZZ_CHECK(below >= 0 && above <= 0);
     if (below == 0 || above == 0) FUZZ_CHECK(rounded % 2 == 0);
   }
-  FUZZ_CHECK(std::fabs(rounded - setting.number()) <= 0.5 ||
-             (setting.number() > 32767 && rounded == 32767));
   // A run reaches the setting when it is at least as long.
   for (int count = -1; count <= 21; ++count)
     FUZZ_CHECK(setting.reached_by(count) == (compare(whole(count), x) >= 0));
@@ -181,7 +171,6 @@ void check_options_box(OptionsBox box, const Setting& before, const std::string&
   if (in_range) {
     FUZZ_CHECK(boxes.shown.empty());
     FUZZ_CHECK(shown == text && bound == Setting(text));
-    FUZZ_CHECK(bound.number() >= lowest && bound.number() <= highest + 1);
     FUZZ_CHECK(bound.to_int16() >= lowest && bound.to_int16() <= highest + 1);
   } else {
     const std::string error =

@@ -96,8 +96,8 @@ class BoardCell final : public QAccessibleInterface, public QAccessibleTableCell
   bool isSelected() const override { return board_ && is_selected(*board_, cell_); }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-  int columnIndex() const override { return (cell_ - 1) % columns; }
-  int rowIndex() const override { return (cell_ - 1) / columns; }
+  int columnIndex() const override { return column_of(cell_) - 1; }
+  int rowIndex() const override { return row_of(cell_) - 1; }
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return parent(); }

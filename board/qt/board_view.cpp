@@ -50,8 +50,8 @@ bool whole(double value) { return value == std::floor(value); }
 // grid, on whole device pixels, paints as a copy of its tile
 // (board/qt/tile_cache.h).
 bool BoardView::on_its_place(int cell, const Shape& shape, qreal ratio) const {
-  const int column = (cell - 1) % 10 + 1;
-  const int row = (cell - 1) / 10 + 1;
+  const int column = column_of(cell);
+  const int row = row_of(cell);
   return shape.Left == game_.cell_x[column][row] && shape.Top == game_.cell_y[column][row] &&
          shape.Width == game_.Shape1[0].Width && shape.Height == game_.Shape1[0].Height &&
          whole(shape.Left * ratio / twips_per_pixel) &&

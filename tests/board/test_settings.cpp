@@ -14,9 +14,9 @@ Q_DECLARE_METATYPE(OptionsBox)
 
 namespace {
 
-// A number as read: its whole part, its fraction, its nearest double.
-std::optional<TypedNumber> read_as(int whole, Fraction fraction, double value) {
-  return TypedNumber{whole, fraction, value};
+// A number as read: its whole part and its fraction.
+std::optional<TypedNumber> read_as(int whole, Fraction fraction) {
+  return TypedNumber{whole, fraction};
 }
 
 QString digits(int count, char digit) { return QString(count, QChar(digit)); }
@@ -27,10 +27,9 @@ namespace orbilan {
 
 char* toString(const TypedNumber& number) {
   static const char* const fractions[] = {"none", "below half", "half", "above half"};
-  return QTest::toString(QString("whole %1, fraction %2, value %3")
+  return QTest::toString(QString("whole %1, fraction %2")
                              .arg(number.whole)
-                             .arg(fractions[static_cast<int>(number.fraction)])
-                             .arg(number.value, 0, 'g', 17));
+                             .arg(fractions[static_cast<int>(number.fraction)]));
 }
 
 }  // namespace orbilan
@@ -57,44 +56,43 @@ void SettingsTest::reads_typed_numbers_data() {
   const Fraction below = Fraction::below_half;
   const Fraction half = Fraction::half;
   const Fraction above = Fraction::above_half;
-  QTest::newRow("digits") << "4" << read_as(4, zero, 4);
-  QTest::newRow("leading zeros") << "007" << read_as(7, zero, 7);
-  QTest::newRow("fraction") << "6.99" << read_as(6, above, 6.99);
-  QTest::newRow("point, no fraction") << "6." << read_as(6, zero, 6);
-  QTest::newRow("fraction only") << ".5" << read_as(0, half, 0.5);
-  QTest::newRow("plus sign") << "+3" << read_as(3, zero, 3);
-  QTest::newRow("minus sign") << "-3" << read_as(-3, zero, -3);
-  QTest::newRow("blanks around") << " \t 12.5 \t" << read_as(12, half, 12.5);
-  QTest::newRow("largest whole part") << "32767.99" << read_as(32767, above, 32767.99);
-  QTest::newRow("smallest whole part") << "-32768" << read_as(-32768, zero, -32768);
+  QTest::newRow("digits") << "4" << read_as(4, zero);
+  QTest::newRow("leading zeros") << "007" << read_as(7, zero);
+  QTest::newRow("fraction") << "6.99" << read_as(6, above);
+  QTest::newRow("point, no fraction") << "6." << read_as(6, zero);
+  QTest::newRow("fraction only") << ".5" << read_as(0, half);
+  QTest::newRow("plus sign") << "+3" << read_as(3, zero);
+  QTest::newRow("minus sign") << "-3" << read_as(-3, zero);
+  QTest::newRow("blanks around") << " \t 12.5 \t" << read_as(12, half);
+  QTest::newRow("largest whole part") << "32767.99" << read_as(32767, above);
+  QTest::newRow("smallest whole part") << "-32768" << read_as(-32768, zero);
   // The whole part and the fraction come from the digits, where the nearest
   // double lies across a whole number or on a half.
-  QTest::newRow("just below 3") << "2.99999999999999999" << read_as(2, above, 3);
-  QTest::newRow("just below 21") << "20.99999999999999999" << read_as(20, above, 21);
-  QTest::newRow("just below 1") << "0.99999999999999999999" << read_as(0, above, 1);
-  QTest::newRow("just above a half") << "2.5000000000000001" << read_as(2, above, 2.5);
-  QTest::newRow("just below a half") << "5.49999999999999999999" << read_as(5, below, 5.5);
-  QTest::newRow("a half with trailing zeros") << "2.50000000000000000000" << read_as(2, half, 2.5);
-  QTest::newRow("zeros after the point") << "3.000" << read_as(3, zero, 3);
-  QTest::newRow("just above a whole number") << "3.00000000000000001" << read_as(3, below, 3);
-  QTest::newRow("just below 32768") << "32767.99999999999999999" << read_as(32767, above, 32768);
-  QTest::newRow("32767 and a half") << "32767.5" << read_as(32767, half, 32767.5);
+  QTest::newRow("just below 3") << "2.99999999999999999" << read_as(2, above);
+  QTest::newRow("just below 21") << "20.99999999999999999" << read_as(20, above);
+  QTest::newRow("just below 1") << "0.99999999999999999999" << read_as(0, above);
+  QTest::newRow("just above a half") << "2.5000000000000001" << read_as(2, above);
+  QTest::newRow("just below a half") << "5.49999999999999999999" << read_as(5, below);
+  QTest::newRow("a half with trailing zeros") << "2.50000000000000000000" << read_as(2, half);
+  QTest::newRow("zeros after the point") << "3.000" << read_as(3, zero);
+  QTest::newRow("just above a whole number") << "3.00000000000000001" << read_as(3, below);
+  QTest::newRow("just below 32768") << "32767.99999999999999999" << read_as(32767, above);
+  QTest::newRow("32767 and a half") << "32767.5" << read_as(32767, half);
   // Below zero the whole part rounds down: -2.3 lies 0.7 above -3.
-  QTest::newRow("minus a half") << "-0.5" << read_as(-1, half, -0.5);
-  QTest::newRow("minus 2.3") << "-2.3" << read_as(-3, above, -2.3);
-  QTest::newRow("minus 2.7") << "-2.7" << read_as(-3, below, -2.7);
-  QTest::newRow("minus zero") << "-0" << read_as(0, zero, 0);
-  QTest::newRow("minus zero with a fraction of zeros") << "-0.000" << read_as(0, zero, 0);
-  QTest::newRow("just above -32768")
-      << "-32767.99999999999999999" << read_as(-32768, below, -32768);
+  QTest::newRow("minus a half") << "-0.5" << read_as(-1, half);
+  QTest::newRow("minus 2.3") << "-2.3" << read_as(-3, above);
+  QTest::newRow("minus 2.7") << "-2.7" << read_as(-3, below);
+  QTest::newRow("minus zero") << "-0" << read_as(0, zero);
+  QTest::newRow("minus zero with a fraction of zeros") << "-0.000" << read_as(0, zero);
+  QTest::newRow("just above -32768") << "-32767.99999999999999999" << read_as(-32768, below);
   // Long texts: the digits decide, however many.
-  QTest::newRow("40 leading zeros") << digits(40, '0') + "3.5" << read_as(3, half, 3.5);
-  QTest::newRow("leading zeros before 32767") << "000032767" << read_as(32767, zero, 32767);
-  QTest::newRow("400 nines after the point") << "3." + digits(400, '9') << read_as(3, above, 4);
+  QTest::newRow("40 leading zeros") << digits(40, '0') + "3.5" << read_as(3, half);
+  QTest::newRow("leading zeros before 32767") << "000032767" << read_as(32767, zero);
+  QTest::newRow("400 nines after the point") << "3." + digits(400, '9') << read_as(3, above);
   QTest::newRow("a fraction too small for a double")
-      << "0." + digits(400, '0') + "1" << read_as(0, below, 0);
+      << "0." + digits(400, '0') + "1" << read_as(0, below);
   QTest::newRow("a half, then 400 zeros and a one")
-      << "4.5" + digits(400, '0') + "1" << read_as(4, above, 4.5);
+      << "4.5" + digits(400, '0') + "1" << read_as(4, above);
   QTest::newRow("empty") << "" << none;
   QTest::newRow("blanks only") << "   " << none;
   QTest::newRow("sign only") << "-" << none;
@@ -130,47 +128,43 @@ void SettingsTest::reads_typed_numbers() {
 void SettingsTest::setting_as_number_and_text_data() {
   QTest::addColumn<bool>("typed");  // a text from the Options window, or a number
   QTest::addColumn<QString>("value");
-  QTest::addColumn<double>("number");
   QTest::addColumn<int>("as_int16");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("number 5") << false << "5" << 5.0 << 5 << "5";
-  QTest::newRow("text 7.0 kept as typed") << true << "7.0" << 7.0 << 7 << "7.0";
-  QTest::newRow("text with blanks kept") << true << " 4 " << 4.0 << 4 << " 4 ";
-  QTest::newRow("half rounds to even below") << true << "2.5" << 2.5 << 2 << "2.5";
-  QTest::newRow("half rounds to even above") << true << "3.5" << 3.5 << 4 << "3.5";
-  QTest::newRow("fraction rounds to nearest") << true << "20.9" << 20.9 << 21 << "20.9";
-  QTest::newRow("rounding stops at the top") << true << "32767.9" << 32767.9 << 32767 << "32767.9";
+  QTest::newRow("number 5") << false << "5" << 5 << "5";
+  QTest::newRow("text 7.0 kept as typed") << true << "7.0" << 7 << "7.0";
+  QTest::newRow("text with blanks kept") << true << " 4 " << 4 << " 4 ";
+  QTest::newRow("half rounds to even below") << true << "2.5" << 2 << "2.5";
+  QTest::newRow("half rounds to even above") << true << "3.5" << 4 << "3.5";
+  QTest::newRow("fraction rounds to nearest") << true << "20.9" << 21 << "20.9";
+  QTest::newRow("rounding stops at the top") << true << "32767.9" << 32767 << "32767.9";
   // The rounding looks at the digits, not at the nearest double.
   QTest::newRow("just above a half rounds up")
-      << true << "2.5000000000000001" << 2.5 << 3 << "2.5000000000000001";
+      << true << "2.5000000000000001" << 3 << "2.5000000000000001";
   QTest::newRow("just below a half rounds down")
-      << true << "5.49999999999999999999" << 5.5 << 5 << "5.49999999999999999999";
+      << true << "5.49999999999999999999" << 5 << "5.49999999999999999999";
   QTest::newRow("a half with trailing zeros rounds to even")
-      << true << "2.50000000000000000000" << 2.5 << 2 << "2.50000000000000000000";
+      << true << "2.50000000000000000000" << 2 << "2.50000000000000000000";
   QTest::newRow("just below 21 rounds to 21")
-      << true << "20.99999999999999999" << 21.0 << 21 << "20.99999999999999999";
-  QTest::newRow("minus a half rounds to zero") << true << "-0.5" << -0.5 << 0 << "-0.5";
-  QTest::newRow("minus 1.5 rounds to -2") << true << "-1.5" << -1.5 << -2 << "-1.5";
-  QTest::newRow("minus 2.3 rounds to -2") << true << "-2.3" << -2.3 << -2 << "-2.3";
-  QTest::newRow("a half at the top stops there")
-      << true << "32767.5" << 32767.5 << 32767 << "32767.5";
+      << true << "20.99999999999999999" << 21 << "20.99999999999999999";
+  QTest::newRow("minus a half rounds to zero") << true << "-0.5" << 0 << "-0.5";
+  QTest::newRow("minus 1.5 rounds to -2") << true << "-1.5" << -2 << "-1.5";
+  QTest::newRow("minus 2.3 rounds to -2") << true << "-2.3" << -2 << "-2.3";
+  QTest::newRow("a half at the top stops there") << true << "32767.5" << 32767 << "32767.5";
   QTest::newRow("just below a half at the top")
-      << true << "32766.49999999999999999" << 32766.5 << 32766 << "32766.49999999999999999";
-  QTest::newRow("the lowest number") << false << "-32768" << -32768.0 << -32768 << "-32768";
+      << true << "32766.49999999999999999" << 32766 << "32766.49999999999999999";
+  QTest::newRow("the lowest number") << false << "-32768" << -32768 << "-32768";
   QTest::newRow("a half above the lowest rounds to even")
-      << true << "-32767.5" << -32767.5 << -32768 << "-32767.5";
+      << true << "-32767.5" << -32768 << "-32767.5";
 }
 
 void SettingsTest::setting_as_number_and_text() {
   QFETCH(bool, typed);
   QFETCH(QString, value);
-  QFETCH(double, number);
   QFETCH(int, as_int16);
   QFETCH(QString, shown);
   const Setting setting =
       typed ? Setting(value.toStdString()) : Setting(static_cast<std::int16_t>(value.toInt()));
   QCOMPARE(setting.holds_text(), typed);
-  QCOMPARE(setting.number(), number);
   QCOMPARE(setting.to_int16(), as_int16);
   QCOMPARE(QString::fromStdString(setting.text()), shown);
 }

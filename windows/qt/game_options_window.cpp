@@ -61,8 +61,7 @@ QLineEdit* add_box(QWidget* window, const char* name, QRect geometry) {
 GameOptionsWindow::GameOptionsWindow(Module1& settings, Boxes& boxes, Orbilan2Window* main_window)
     : boxes_(*this, boxes),
       opener_(*this, Form::Game_Options, main_window),
-      form_(settings, boxes_, opener_, main_window ? &main_window->game() : nullptr),
-      main_window_(main_window) {
+      form_(settings, boxes_, opener_, main_window ? &main_window->game() : nullptr) {
   setObjectName("Game_Options");
   setWindowTitle("Options");
   // A fixed single frame: a title and a close box, no minimise or maximise.
@@ -119,7 +118,7 @@ void GameOptionsWindow::Combo1_Click(int position) {
   // The list has selected the entry the player picked.
   form_.Combo1.ListIndex = position;
   form_.Combo1_Click();
-  if (main_window_) main_window_->refresh();
+  if (Orbilan2Window* main_window = opener_.main_window()) main_window->refresh();
 }
 
 void GameOptionsWindow::Command1_Click() {

@@ -2,7 +2,6 @@
 // The Options window: the two game settings as typed numbers, and the colour
 // of the board's squares.
 
-#include <QPointer>
 #include <QWidget>
 
 #include "board/controls.h"
@@ -34,11 +33,10 @@ class GameOptionsWindow final : public QWidget, public ShowsForm {
   void main_window_closed();
 
   UpToDateBoxes boxes_;
+  // Also the way to the main window, which is destroyed when it closes: this
+  // window may outlive it, and then there are no squares left to paint.
   SecondaryOpener opener_;
   Game_Options form_;
-  // The main window is destroyed when it closes, and this window may outlive
-  // it: then there are no squares left to paint.
-  QPointer<Orbilan2Window> main_window_;
   QComboBox* Combo1 = nullptr;
   QLineEdit* Text1 = nullptr;
   QLineEdit* Text2 = nullptr;

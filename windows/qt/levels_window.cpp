@@ -16,6 +16,10 @@ namespace {
 constexpr std::array<double, 3> option_tops = {360, 720, 1080};
 constexpr std::array<const char*, 3> option_names = {"Option1", "Option2", "Option3"};
 
+std::array<const OptionButton*, 3> options_of(const levels& form) {
+  return {&form.Option1, &form.Option2, &form.Option3};
+}
+
 }  // namespace
 
 LevelsWindow::LevelsWindow(Module1& settings, Orbilan2Window* main_window)
@@ -28,7 +32,7 @@ LevelsWindow::LevelsWindow(Module1& settings, Orbilan2Window* main_window)
       ->setText(QString::fromStdString(form_.Label4.Caption));
 
   // Siblings, so the three form one group with exactly one selected.
-  const std::array<const OptionButton*, 3> data = {&form_.Option1, &form_.Option2, &form_.Option3};
+  const std::array<const OptionButton*, 3> data = options_of(form_);
   for (std::size_t k = 0; k < options_.size(); ++k) {
     auto* option = new QRadioButton(QString::fromStdString(data[k]->Caption), this);
     option->setObjectName(option_names[k]);
@@ -69,7 +73,7 @@ void LevelsWindow::Option3_Click() {
 void LevelsWindow::Command1_Click() { form_.Command1_Click(); }
 
 void LevelsWindow::refresh() {
-  const std::array<const OptionButton*, 3> data = {&form_.Option1, &form_.Option2, &form_.Option3};
+  const std::array<const OptionButton*, 3> data = options_of(form_);
   for (std::size_t k = 0; k < options_.size(); ++k) options_[k]->setChecked(data[k]->Value);
 }
 

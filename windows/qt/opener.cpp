@@ -11,12 +11,8 @@ QWidget* QtOpener::find(Form form) const {
 }
 
 void QtOpener::open(Form form) {
-  if (form == Form::Orbilan2) {
-    main_window_.show();
-    main_window_.raise();
-    main_window_.activateWindow();
-    return;
-  }
+  // The main window is made once, at the start, and only ever closed.
+  Q_ASSERT(form != Form::Orbilan2);
   QPointer<QWidget>& window = open_[static_cast<std::size_t>(form)];
   if (!window) {
     // Creating the window runs its load step, before it is moved.

@@ -21,6 +21,8 @@ class SecondaryOpener final : public WindowOpener {
 
   void open(Form form) override;
   void close(Form form) override;
+  // The main window while it is open, else null.
+  Orbilan2Window* main_window() const;
 
  private:
   QWidget& window_;

@@ -131,7 +131,7 @@ void NewGameTest::starting_balls_are_not_checked() {
                        draw_for_cell(3), draw_for_colour(1), draw_for_cell(55), draw_for_colour(2),
                        draw_for_cell(78), draw_for_colour(3)});
   QTest::mouseClick(fixture.window->Command1, Qt::LeftButton);
-  QCOMPARE(fixture.settings.circles_to_delete.number(), 3.0);
+  QCOMPARE(fixture.settings.circles_to_delete.to_int16(), std::int16_t{3});
   const QStringList expected = {"111.......", "..........", "..........", "..........",
                                 "..........", "....2.....", "..........", ".......3..",
                                 "..........", ".........."};

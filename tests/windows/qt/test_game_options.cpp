@@ -240,7 +240,8 @@ void GameOptionsTest::accepted_texts_are_shown_again_as_typed() {
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(fixture.window, &activate);
   QCOMPARE(fixture.game().turn_balls, 1);
-  QCOMPARE(fixture.settings.circles_to_delete.number(), 6.99);
+  QVERIFY(!fixture.settings.circles_to_delete.reached_by(6));
+  QVERIFY(fixture.settings.circles_to_delete.reached_by(7));
 }
 
 void GameOptionsTest::values_last_until_levels_opens_afresh() {

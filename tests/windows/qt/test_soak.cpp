@@ -32,6 +32,15 @@ using namespace orbilan;
 namespace {
 
 constexpr int soak_events = 100'000;
+
+// A setting's whole part, as the game reads its text.
+int whole_part(const Setting& setting) { return read_number(setting.text()).value().whole; }
+// The shortest run that reaches a setting, for the count of runs: a setting
+// with a fraction is reached from the next whole number on, as a half would be.
+double threshold_of(const Setting& setting) {
+  const TypedNumber number = read_number(setting.text()).value();
+  return number.whole + (number.fraction == Fraction::none ? 0.0 : 0.5);
+}
 // The session's own dice; the game draws from its own random source.
 constexpr std::mt19937::result_type soak_seed = 20'240'611;
 // Paints, layouts and closed windows are let through this often.
@@ -302,10 +311,12 @@ QString Soak::check(Expect expect, const Snapshot& before) {
   const QString shown = fixture_.window->findChild<QLabel*>("Label1")->text();
   if (shown != QString("Score: %1").arg(after.score))
     return QString("the score is %1 but the window shows \"%2\"").arg(after.score).arg(shown);
-  const double on_turn = game_.settings().circles_on_turn.number();
-  const double to_delete = game_.settings().circles_to_delete.number();
-  if (on_turn < 1 || on_turn >= 21 || to_delete < 3 || to_delete >= 7)
-    return QString("the settings left their ranges: %1 and %2").arg(on_turn).arg(to_delete);
+  const Setting& on_turn = game_.settings().circles_on_turn;
+  const Setting& to_delete = game_.settings().circles_to_delete;
+  if (whole_part(on_turn) < 1 || whole_part(on_turn) > 20 || whole_part(to_delete) < 3 ||
+      whole_part(to_delete) > 6)
+    return QString("the settings left their ranges: %1 and %2")
+        .arg(QString::fromStdString(on_turn.text()), QString::fromStdString(to_delete.text()));
 
   switch (expect) {
     case Expect::press: {
@@ -378,7 +389,7 @@ QString Soak::check_press(const Snapshot& before) {
   if (game_.Shape2[before.selected].drawing_order == before.drawing_order[before.selected])
     placed_board[before.selected] = 0;
 
-  const RunsFound runs = find_runs(placed_board, game_.settings().circles_to_delete.number());
+  const RunsFound runs = find_runs(placed_board, threshold_of(game_.settings().circles_to_delete));
   BallCodes expected = placed_board;
   for (int n = 1; n <= 100; ++n)
     if (runs.vanish[n]) expected[n] = 0;
