@@ -4,13 +4,13 @@
 
 #include <QTest>
 
-#include "board/cell_names.h"
+#include "board/cell_contents.h"
 #include "tests/support/board_play.h"
 #include "tests/support/core_game.h"
 
 using namespace orbilan;
 
-class CellNames : public QObject {
+class CellContents : public QObject {
   Q_OBJECT
 
  private slots:
@@ -18,7 +18,7 @@ class CellNames : public QObject {
   void move_report();
 };
 
-void CellNames::move_report_data() {
+void CellContents::move_report_data() {
   QTest::addColumn<QStringList>("before");
   QTest::addColumn<int>("turn_balls");
   QTest::addColumn<QList<int>>("presses");  // the last press is the one told
@@ -77,7 +77,7 @@ void CellNames::move_report_data() {
       << teal << 2 << QList<int>{55} << QList<float>{} << "";
 }
 
-void CellNames::move_report() {
+void CellContents::move_report() {
   QFETCH(QStringList, before);
   QFETCH(int, turn_balls);
   QFETCH(QList<int>, presses);
@@ -97,5 +97,5 @@ void CellNames::move_report() {
   QCOMPARE(core.random.draws, int(draws.size()));
 }
 
-QTEST_GUILESS_MAIN(CellNames)
-#include "test_cell_names.moc"
+QTEST_GUILESS_MAIN(CellContents)
+#include "test_cell_contents.moc"
