@@ -18,7 +18,7 @@ QWidget* make_window(Form form, const WindowParts& parts) {
     case Form::Game_Options:
       return new GameOptionsWindow(parts.settings, parts.boxes, &parts.main_window);
     case Form::Scores:
-      return new ScoresWindow(&parts.main_window, parts.boxes, parts.readers);
+      return new ScoresWindow(&parts.main_window, parts.boxes, parts.readers, parts.score_file);
     case Form::how_to_play1:
       return new HowToPlayWindow(&parts.main_window);
     case Form::About1:
@@ -34,8 +34,10 @@ std::unique_ptr<RunningGame> start_game() {
   QGuiApplication::setDesktopFileName("example.orbilan.Orbilan");
   use_game_font();
   use_game_palette();
+  ignore_file_size_signal();
   auto game = std::make_unique<RunningGame>();
-  game->main_window = new Orbilan2Window(game->settings, game->boxes, make_window);
+  game->main_window =
+      new Orbilan2Window(game->settings, game->boxes, game->score_file, make_window);
   game->boxes.set_parent(game->main_window);
   game->main_window->show();
   return game;

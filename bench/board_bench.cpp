@@ -6,6 +6,7 @@
 
 #include "board/main_form.h"
 #include "board/null_front_end.h"
+#include "scores/score_file.h"
 
 namespace orbilan {
 namespace {
@@ -15,7 +16,10 @@ struct Board {
   Module1 settings;
   ScriptedBoxes boxes;
   RecordingOpener windows;
-  Orbilan2 game{settings, boxes, process_random(), windows};
+  FileCalls system_calls;
+  ScriptedWait lock_wait;
+  ScoreFile score_file{system_calls, lock_wait};
+  Orbilan2 game{settings, boxes, process_random(), windows, score_file};
 
   Board() { game.Form_Load(); }
 

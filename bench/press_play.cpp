@@ -12,6 +12,7 @@
 
 #include "board/main_form.h"
 #include "board/null_front_end.h"
+#include "scores/score_file.h"
 
 namespace orbilan {
 
@@ -124,7 +125,10 @@ Play make_play(int balls, int warm_up, int rounds) {
   RecordingOpener windows;
   // The game's own generator, from its first draw, as the probed game has it.
   Mt19937Source random;
-  Orbilan2 game(settings, boxes, random, windows);
+  FileCalls system_calls;
+  ScriptedWait lock_wait;
+  ScoreFile score_file(system_calls, lock_wait);
+  Orbilan2 game(settings, boxes, random, windows, score_file);
   game.Form_Load();
   set_start(game, balls);
   Play play{balls, warm_up, look_of(game), {}};

@@ -26,19 +26,15 @@
 #include <vector>
 
 #include "bench/games_file.h"
+#include "board/null_front_end.h"
 #include "scores/score_file.h"
+#include "tests/support/faulty_disk.h"
 
 namespace {
 
 using namespace orbilan;
 
 constexpr int games = 32765;
-
-// A disk whose lock requests all succeed and lock nothing.
-class NoLocks final : public FileCalls {
- public:
-  int fcntl(int, int, struct flock*) override { return 0; }
-};
 
 // What process `player` (0 or 1) of round `round` records.
 ScoreRecord record_of(int round, int player) {
@@ -57,7 +53,7 @@ std::string file_bytes() {
 
 // Starts both players of a round blocked on the pipe, releases them together
 // and tells which of them reported the record saved.
-std::vector<bool> play_round(int round) {
+std::vector<bool> play_round(ScoreFile& score_file, int round) {
   int go[2];
   if (::pipe(go) != 0) std::exit(2);
   std::vector<pid_t> players;
@@ -68,7 +64,7 @@ std::vector<bool> play_round(int round) {
       ::close(go[1]);
       char start;
       if (::read(go[0], &start, 1) != 1) ::_exit(3);
-      ::_exit(append_score(record_of(round, player)) ? 0 : 1);
+      ::_exit(score_file.append(record_of(round, player)) ? 0 : 1);
     }
     players.push_back(pid);
   }
@@ -103,14 +99,15 @@ int main(int argc, char** argv) {
   write_games_file(games);
   const std::string before = file_bytes();
 
-  NoLocks no_locks;
-  FileCalls system;
-  const ScopedFileCalls calls(ignore_locks ? static_cast<FileCalls&>(no_locks) : system);
+  FaultyDisk disk(Faults{.locks_lock_nothing = ignore_locks});
+  // The other process needs real time to let the lock go.
+  ScriptedWait wait(ScriptedWait::Time::real);
+  ScoreFile score_file(disk, wait);
   std::map<std::string, int> expected;  // record bytes -> times reported saved
   int reported_saved = 0;
   int reported_failed = 0;
   for (int round = 0; round < rounds; ++round) {
-    const std::vector<bool> saved = play_round(round);
+    const std::vector<bool> saved = play_round(score_file, round);
     for (int player = 0; player < 2; ++player) {
       if (saved[static_cast<std::size_t>(player)]) {
         ++expected[encode_record(record_of(round, player))];

@@ -24,11 +24,16 @@
 #include "scores/score_file.h"
 #include "scores/score_order.h"
 #include "scores/scores_form.h"
+#include "tests/support/faulty_disk.h"
 
 namespace orbilan {
 namespace {
 
 constexpr int long_file = 32765;
+
+FileCalls system_calls;
+ScriptedWait lock_wait;
+ScoreFile score_file(system_calls, lock_wait);
 
 // The process's memory, in MiB: what it holds (resident) and what the
 // allocator has handed out.
@@ -50,7 +55,7 @@ double allocated() {
 void BM_order(benchmark::State& state) {
   write_games_file(long_file);
   RecordBuffer records;
-  const auto count = static_cast<std::size_t>(read_score_records(records).count);
+  const auto count = static_cast<std::size_t>(score_file.read(records).count);
   std::vector<std::int16_t> scores(count, 0);
   for (std::size_t k = 0; k < records.count(); ++k)
     scores[k] = view_record(records.record(k)).score;
@@ -64,7 +69,7 @@ void BM_read_and_order(benchmark::State& state) {
   for (auto _ : state) {
     RecordingOpener opener;
     ScriptedBoxes boxes;
-    Scores form(opener, boxes);
+    Scores form(opener, boxes, score_file);
     form.Form_Load();
     benchmark::DoNotOptimize(form.listed());
   }
@@ -76,7 +81,7 @@ void BM_open_scores_window(benchmark::State& state) {
   write_games_file(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     ScriptedBoxes boxes;
-    ScoresWindow window(nullptr, boxes, desktop_screen_readers());
+    ScoresWindow window(nullptr, boxes, desktop_screen_readers(), score_file);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
   }
@@ -91,7 +96,7 @@ void BM_scores_window_memory(benchmark::State& state) {
   write_games_file(28);
   {
     ScriptedBoxes boxes;
-    ScoresWindow warm_up(nullptr, boxes, desktop_screen_readers());
+    ScoresWindow warm_up(nullptr, boxes, desktop_screen_readers(), score_file);
     warm_up.show();
     if (!QTest::qWaitForWindowExposed(&warm_up)) state.SkipWithError("the window was not shown");
   }
@@ -100,7 +105,7 @@ void BM_scores_window_memory(benchmark::State& state) {
     state.counters["rss_before_MiB"] = resident();
     state.counters["heap_before_MiB"] = allocated();
     ScriptedBoxes boxes;
-    auto* window = new ScoresWindow(nullptr, boxes, desktop_screen_readers());
+    auto* window = new ScoresWindow(nullptr, boxes, desktop_screen_readers(), score_file);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) state.SkipWithError("the window was not shown");
@@ -113,18 +118,6 @@ void BM_scores_window_memory(benchmark::State& state) {
   }
 }
 
-// A disk that keeps the files' sizes to itself: the end is then found by
-// reading the records one after another, as the game did before it took the
-// size.
-class SizeUnknown final : public FileCalls {
- public:
-  int fstat(int fd, struct stat* status) override {
-    const int result = FileCalls::fstat(fd, status);
-    status->st_size = 0;
-    return result;
-  }
-};
-
 // Recording a game behind so many (the first argument) already there, the end
 // found from the size (second argument 0) or by reading (1), fsync included.
 // The file is cut back to them after each record, outside the time.
@@ -136,11 +129,13 @@ void BM_append(benchmark::State& state) {
   write_games_file(static_cast<int>(state.range(0)));
   const auto length = std::filesystem::file_size(score_file_name);
   const ScoreRecord record{to_record_name("Newcomer"), 1230, 4, 56};
-  SizeUnknown size_unknown;
-  FileCalls system;
-  ScopedFileCalls calls(state.range(1) ? static_cast<FileCalls&>(size_unknown) : system);
+  // A disk that keeps the files' sizes to itself: the end is then found by
+  // reading the records one after another, as the game did before it took
+  // the size.
+  FaultyDisk disk(Faults{.size_unknown = state.range(1) != 0});
+  ScoreFile on_disk(disk, lock_wait);
   for (auto _ : state) {
-    if (!append_score(record)) state.SkipWithError("the record was not saved");
+    if (!on_disk.append(record)) state.SkipWithError("the record was not saved");
     state.PauseTiming();
     std::filesystem::resize_file(score_file_name, length);
     state.ResumeTiming();

@@ -25,9 +25,13 @@ using namespace orbilan;
 
 namespace {
 
+FileCalls system_calls;
+ScriptedWait lock_wait;
+ScoreFile score_file(system_calls, lock_wait);
+
 // Closing the window is left out: the player does not wait for it.
 ScoresWindow* open_window(Boxes& boxes) {
-  auto* window = new ScoresWindow(nullptr, boxes, desktop_screen_readers());
+  auto* window = new ScoresWindow(nullptr, boxes, desktop_screen_readers(), score_file);
   window->show();
   if (QTest::qWaitForWindowExposed(window)) return window;
   delete window;

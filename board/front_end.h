@@ -1,14 +1,19 @@
 #pragma once
-// What the game's rules ask of the front end that shows them: the modal boxes
-// and the opening and closing of windows. The Qt front end implements both with
-// real windows; tests, benchmarks and fuzz targets with scripts.
+// What the game's rules ask of the front end that shows them: the modal boxes,
+// the opening and closing of windows, and the passing of time while the score
+// file is locked by another copy of the game. The Qt front end implements them
+// with real windows; tests, benchmarks and fuzz targets with scripts.
 
+#include <chrono>
 #include <string>
 
 namespace orbilan {
 
 // Message box styles the game uses.
 inline constexpr int stop_icon_style = 16;  // a stop icon and a single OK button
+// An exclamation mark and a single OK button: a warning that something the
+// player sees is not all there is, where nothing the player did went wrong.
+inline constexpr int warning_icon_style = 48;
 // An information icon and a single OK button: for news that is no error.
 inline constexpr int information_icon_style = 64;
 
@@ -36,6 +41,25 @@ class WindowOpener {
   // Closes the window as its close box does; a window that is not open stays
   // closed.
   virtual void close(Form form) = 0;
+};
+
+// How a handler passes the time while the score file is locked by another
+// copy of the game. The game is one thread, and an operation on the file
+// holds its handler as a modal box does; while it waits, the front end keeps
+// the windows painted and answering, and holds off the player's input.
+class LockWait {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  virtual ~LockWait() = default;
+  // The clock the wait is measured on.
+  virtual Clock::time_point now() { return Clock::now(); }
+  // The lock was refused: a wait begins, and lasts until end().
+  virtual void begin() = 0;
+  // Lets about `step` pass before the lock is asked for again.
+  virtual void pause(std::chrono::milliseconds step) = 0;
+  // The wait is over, whether the lock was had or not.
+  virtual void end() = 0;
 };
 
 }  // namespace orbilan

@@ -2,8 +2,13 @@
 
 namespace orbilan {
 
-Orbilan2::Orbilan2(Module1& settings, Boxes& boxes, RandomSource& random, WindowOpener& opener)
-    : settings_(settings), boxes_(boxes), random_(random), opener_(opener) {
+Orbilan2::Orbilan2(Module1& settings, Boxes& boxes, RandomSource& random, WindowOpener& opener,
+                   ScoreFile& score_file)
+    : settings_(settings),
+      boxes_(boxes),
+      random_(random),
+      opener_(opener),
+      score_file_(score_file) {
   Shape1[0] =
       Shape{Outline::Rectangle, false, RGB(128, 128, 128), window_text, 240, 1080, 495, 495};
   Shape2[0] = Shape{Outline::Circle, false, RGB(255, 0, 0), menu_text, 1440, 1440, 495, 495};

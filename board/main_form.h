@@ -14,6 +14,8 @@
 
 namespace orbilan {
 
+class ScoreFile;
+
 // The four ball colours; a ball's code is the position of its colour here.
 inline constexpr std::array<Colour, 5> ball_colours = {0, RGB(20, 120, 30), RGB(20, 120, 130),
                                                        RGB(120, 120, 30), RGB(120, 20, 130)};
@@ -44,8 +46,10 @@ using Grid = std::array<std::array<std::int16_t, 11>, 11>;
 class Orbilan2 {
  public:
   // The window's collaborators: the settings it reads, the modal boxes, the
-  // random source and the opener of secondary windows. All outlive it.
-  Orbilan2(Module1& settings, Boxes& boxes, RandomSource& random, WindowOpener& opener);
+  // random source, the opener of secondary windows and the score file. All
+  // outlive it.
+  Orbilan2(Module1& settings, Boxes& boxes, RandomSource& random, WindowOpener& opener,
+           ScoreFile& score_file);
 
   // The window and its controls, as data. Element 0 of each shape array is
   // the design-time template; elements 1..100 are made from it at load.
@@ -118,6 +122,7 @@ class Orbilan2 {
   Boxes& boxes_;
   RandomSource& random_;
   WindowOpener& opener_;
+  ScoreFile& score_file_;
   int last_drawing_order_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "board/null_front_end.h"
 
+#include <thread>
+
 namespace orbilan {
 
 void ScriptedBoxes::MsgBox(const std::string& prompt, int style, const std::string& title) {
@@ -24,6 +26,25 @@ void RecordingOpener::open(Form form) {
 }
 
 void RecordingOpener::close(Form form) { closed.push_back(form); }
+
+LockWait::Clock::time_point ScriptedWait::now() {
+  return time_ == Time::real ? Clock::now() : scripted_now_;
+}
+
+void ScriptedWait::begin() { ++waits; }
+
+void ScriptedWait::pause(std::chrono::milliseconds step) {
+  ++pauses;
+  if (while_waiting) while_waiting();
+  const Clock::time_point before = now();
+  if (time_ == Time::real)
+    std::this_thread::sleep_for(step);
+  else
+    scripted_now_ += step;
+  waited += now() - before;
+}
+
+void ScriptedWait::end() { ++ended; }
 
 float ScriptedRandom::Rnd() {
   ++draws;

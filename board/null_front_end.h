@@ -1,7 +1,8 @@
 #pragma once
 // The front end without windows: boxes that are recorded and answered from a
-// script, an opener that records which windows were asked for or closed, and a random
-// source that gives scripted values. Tests, benchmarks and fuzz targets run
+// script, an opener that records which windows were asked for or closed, a wait
+// for the score file's lock on a clock of its own, and a random source that
+// gives scripted values. Tests, benchmarks and fuzz targets run
 // the core on these; the game itself never does.
 
 #include <deque>
@@ -42,6 +43,34 @@ class RecordingOpener final : public WindowOpener {
   // Runs as each window is asked for, after it is recorded (to look at what
   // the core has done by then, say).
   std::function<void(Form form)> on_open;
+};
+
+// Waits for the score file's lock on a clock of its own, which each pause
+// moves on by the pause's step without any time passing, or, where the lock
+// is held by another process that needs real time to let go, asleep on the
+// real clock.
+class ScriptedWait final : public LockWait {
+ public:
+  enum class Time { scripted, real };
+  explicit ScriptedWait(Time time = Time::scripted) : time_(time) {}
+
+  Clock::time_point now() override;
+  void begin() override;
+  void pause(std::chrono::milliseconds step) override;
+  void end() override;
+
+  int waits = 0;   // begun
+  int ended = 0;   // over
+  int pauses = 0;  // in all waits
+  // How long the waits lasted, on their clock.
+  Clock::duration waited{};
+  // Runs at each pause, before the time passes (to let the other copy of
+  // the game go, or to press a button meanwhile, say).
+  std::function<void()> while_waiting;
+
+ private:
+  Time time_;
+  Clock::time_point scripted_now_{};
 };
 
 // Gives the values it was told, then, once they are used up, values of its

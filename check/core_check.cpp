@@ -55,7 +55,10 @@ int main() {
                          cell(91),  colour(2), cell(92),  colour(3), cell(93),
                          colour(4), cell(94),  colour(2), cell(95),  colour(3)});
   RecordingOpener opener;
-  Orbilan2 game(settings, boxes, random, opener);
+  FileCalls system_calls;
+  ScriptedWait lock_wait;
+  ScoreFile score_file(system_calls, lock_wait);
+  Orbilan2 game(settings, boxes, random, opener, score_file);
 
   game.Form_Load();
   game.Form_Activate();
@@ -85,12 +88,12 @@ int main() {
         "End Game ends the game");
 
   RecordBuffer records;
-  const ScoreReading reading = read_score_records(records);
-  check(reading.complete && records.count() == 1, "one record in the score file");
+  const ScoreReading reading = score_file.read(records);
+  check(reading.complete() && records.count() == 1, "one record in the score file");
   check(records.count() == 1 &&
             records.record(0) == encode_record({to_record_name("Core check"), 50, 0, 3}),
         "the record holds the name, the score and the time");
-  Scores scores(opener, boxes);
+  Scores scores(opener, boxes, score_file);
   scores.Form_Load();
   check(scores.listed() == 1 && scores.line(0, 2) == "Core check          " &&
             scores.line(1, 2) == "50" && scores.line(2, 2) == "0:3",

@@ -20,6 +20,7 @@
 #include "fuzz/fuzz_check.h"
 #include "scores/score_file.h"
 #include "scores/scores_form.h"
+#include "tests/support/faulty_disk.h"
 
 namespace {
 
@@ -28,38 +29,18 @@ using namespace orbilan;
 // The run's score file lives in a temporary folder of its own, so a run never
 // touches a "score.dat" where it was started, and the corpus paths given on
 // the command line keep their meaning (the working directory never changes).
-class PrivateFolder : public FileCalls {
+// What the disk confirms is not what is fuzzed here, and waiting for it
+// would slow the run down a hundredfold: fsync confirms at once.
+class PrivateFolder {
  public:
-  PrivateFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "orbilan-score-fuzz-XXXXXX").string();
-    FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
-    path_ = pattern;
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    FUZZ_CHECK(fd_ >= 0);
-  }
-  ~PrivateFolder() override {
+  PrivateFolder() = default;
+  ~PrivateFolder() {
     ::unlinkat(fd_, score_file_name, 0);
     ::close(fd_);
     ::rmdir(path_.c_str());
   }
   PrivateFolder(const PrivateFolder&) = delete;
   PrivateFolder& operator=(const PrivateFolder&) = delete;
-
-  int open(const char* path, int flags, mode_t mode) override {
-    return ::openat(fd_, path, flags, mode);
-  }
-  // What the disk confirms is not what is fuzzed here, and waiting for it
-  // would slow the run down a hundredfold.
-  int fsync(int) override { return 0; }
-  // A file system whose files report no size, while `size_unknown` is set.
-  int fstat(int fd, struct stat* status) override {
-    const int result = FileCalls::fstat(fd, status);
-    if (size_unknown) status->st_size = 0;
-    return result;
-  }
-
-  bool size_unknown = false;
 
   void write_score_file(std::string_view bytes) {
     // A new file each time: a file cut short and written again would be
@@ -83,9 +64,29 @@ class PrivateFolder : public FileCalls {
     return bytes;
   }
 
+  // The score file in the folder, on a disk whose files report no size
+  // while `disk.faults().size_unknown` is set.
+  FaultyDisk& disk() { return disk_; }
+  ScoreFile& file() { return file_; }
+
  private:
-  std::string path_;
-  int fd_ = -1;
+  static std::string made_folder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "orbilan-score-fuzz-XXXXXX").string();
+    FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
+    return pattern;
+  }
+  static int opened(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    FUZZ_CHECK(fd >= 0);
+    return fd;
+  }
+
+  std::string path_ = made_folder();
+  int fd_ = opened(path_);
+  FaultyDisk disk_{Faults{.unsynced = true}, fd_};
+  ScriptedWait wait_;
+  ScoreFile file_{disk_, wait_};
 };
 
 // A game's line in the three columns, as the Scores list shows it: the name
@@ -102,7 +103,6 @@ std::string shown_line(const RecordView& game) {
 
 PrivateFolder& private_folder() {
   static PrivateFolder folder;
-  static ScopedFileCalls in_folder(folder);
   return folder;
 }
 
@@ -117,8 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The game's reading takes exactly the whole records, in file order.
   RecordBuffer read;
-  const ScoreReading reading = read_score_records(read);
-  FUZZ_CHECK(reading.complete && !reading.cut_short);
+  const ScoreReading reading = folder.file().read(read);
+  FUZZ_CHECK(reading.complete() && !reading.cut_short);
   FUZZ_CHECK(reading.count == static_cast<std::int64_t>(whole) + 2);
   FUZZ_CHECK(read.count() == whole);
   for (std::size_t k = 0; k < whole; ++k)
@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // left out.
   RecordingOpener opener;
   ScriptedBoxes boxes;
-  Scores form(opener, boxes);
+  Scores form(opener, boxes, folder.file());
   form.Form_Load();
   std::multiset<std::string> games;
   for (std::size_t k = 0; k < whole; ++k) {
@@ -154,17 +154,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ScoreRecord added{to_record_name(bytes), numbers.score, numbers.minutes, numbers.seconds};
   FUZZ_CHECK(added.name.size() == name_length);
   FUZZ_CHECK(to_record_name(from_record_name(added.name)) == added.name);
-  FUZZ_CHECK(append_score(added));
+  FUZZ_CHECK(folder.file().append(added));
   FUZZ_CHECK(folder.score_file_bytes() == records + encode_record(added));
   // Once more from the same file, the end found by reading.
   folder.write_score_file(bytes);
-  folder.size_unknown = true;
-  FUZZ_CHECK(append_score(added));
-  folder.size_unknown = false;
+  folder.disk().faults().size_unknown = true;
+  FUZZ_CHECK(folder.file().append(added));
+  folder.disk().faults().size_unknown = false;
   FUZZ_CHECK(folder.score_file_bytes() == records + encode_record(added));
 
-  const ScoreReading after = read_score_records(read);
-  FUZZ_CHECK(after.complete && after.count == reading.count + 1);
+  const ScoreReading after = folder.file().read(read);
+  FUZZ_CHECK(after.complete() && after.count == reading.count + 1);
   FUZZ_CHECK(read.count() == whole + 1 && read.record(whole) == encode_record(added));
   return 0;
 }

@@ -14,6 +14,9 @@ bool only_spaces(const std::string& name) {
 }  // namespace
 
 void Orbilan2::Command2_Click() {
+  // A press that the wait for the score file's lock let through (a screen
+  // reader's action, say) starts no second End Game inside the first.
+  if (score_file_.busy()) return;
   ScoreRecord record;
   record.name = to_record_name(boxes_.InputBox("Enter your name:", "", ""));
   // Copied after the box has closed: a tick while it was open counts.
@@ -21,7 +24,7 @@ void Orbilan2::Command2_Click() {
   record.minutes = minutes;
   record.seconds = seconds;
   // The name is trimmed only for this test; the record keeps its spaces.
-  if (!only_spaces(record.name) && !append_score(record)) {
+  if (!only_spaces(record.name) && !score_file_.append(record)) {
     boxes_.MsgBox("Your score could not be saved in \"" + std::string(score_file_name) + "\".",
                   stop_icon_style, "ERROR!");
   }

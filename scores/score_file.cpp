@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <thread>
+#include <climits>
+#include <csignal>
+#include <utility>
 #include <vector>
 
 namespace orbilan {
@@ -29,54 +31,76 @@ int FileCalls::fcntl(int fd, int command, struct flock* lock) { return ::fcntl(f
 
 int FileCalls::fstat(int fd, struct stat* status) { return ::fstat(fd, status); }
 
+ssize_t FileCalls::readlink(int fd, char* buffer, std::size_t size) {
+  return ::readlinkat(fd, "", buffer, size);
+}
+
+void ignore_file_size_signal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+ScoreFile::ScoreFile(FileCalls& calls, LockWait& wait, const ScoreFileLimits& limits)
+    : calls_(calls), wait_(wait), limits_(limits) {}
+
 namespace {
 
-FileCalls system_calls;
-FileCalls* current_calls = &system_calls;
+// O_NONBLOCK: opening a FIFO or a device under the name must not wait for a
+// writer or a line; O_NOCTTY: a terminal never becomes the game's own.
+constexpr int open_flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+
+// How often a refused lock is asked for again. Always the same step: copies
+// of the game that wait together then each have the same chance at the lock
+// whenever it is let go, however long each has waited (a step that grew with
+// the wait would hand it to the newcomers). The order they asked in is not
+// kept: that would take a queue that every copy, older ones too, takes part
+// in, and all of them get through within the wait anyway.
+constexpr std::chrono::milliseconds lock_step{2};
+
+ScoreFileTrouble trouble_of(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return ScoreFileTrouble::not_allowed;
+    case EISDIR:
+    case ENXIO:  // a socket
+    case ENODEV:
+      return ScoreFileTrouble::not_a_file;
+    case ENOENT:  // the name alone: only the folder can be missing
+      return ScoreFileTrouble::folder_gone;
+    default:
+      return ScoreFileTrouble::failed;
+  }
+}
 
 }  // namespace
-
-ScoreFileLimits& score_file_limits() {
-  static ScoreFileLimits limits;
-  return limits;
-}
-
-ScopedFileCalls::ScopedFileCalls(FileCalls& calls) : previous_(current_calls) {
-  current_calls = &calls;
-}
-
-ScopedFileCalls::~ScopedFileCalls() { current_calls = previous_; }
-
-namespace {
 
 // One handle per operation, closed on every path out of it, which also
 // releases its lock.
 class ScoreFileHandle {
  public:
   // Opens the file and takes the lock of this type (F_RDLCK or F_WRLCK) on
-  // all of it. O_NONBLOCK: opening a FIFO or a device under the name must not
-  // wait for a writer or a line; O_NOCTTY: a terminal never becomes the
-  // game's own. Anything but a regular file is then closed unread.
-  explicit ScoreFileHandle(short lock_type) : calls_(*current_calls) {
-    constexpr int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
-    fd_ = calls_.open(score_file_name, O_RDWR | O_CREAT | flags, 0644);
-    // A file we may read but not write (no permission, a read-only disk)
-    // still lists its scores; appending to it then fails at its lock.
-    if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-      fd_ = calls_.open(score_file_name, O_RDONLY | flags, 0);
-    }
+  // all of it. Anything but the player's regular file is closed unread.
+  ScoreFileHandle(ScoreFile& file, short lock_type)
+      : file_(file), calls_(file.calls_), busy_(std::exchange(file.busy_, true)) {
+    fd_ = open_file();
+    if (fd_ < 0) return;
     struct stat status {};
-    if (fd_ < 0 || calls_.fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode) ||
-        !lock(lock_type) || calls_.fstat(fd_, &status) != 0) {
-      release();
-      return;
+    if (calls_.fstat(fd_, &status) != 0) {
+      fail(ScoreFileTrouble::failed);
+    } else if (!S_ISREG(status.st_mode)) {
+      fail(ScoreFileTrouble::not_a_file);
+    } else if (lock(lock_type)) {
+      // Taken under the lock: no append of a game that locks moves it now.
+      if (calls_.fstat(fd_, &status) == 0)
+        size_ = status.st_size;
+      else
+        fail(ScoreFileTrouble::failed);
     }
-    // Taken under the lock: no append of a game that locks moves it now.
-    size_ = status.st_size;
   }
   // A failing close is not reported: an append has had the record confirmed
   // by fsync before it gets here, and a reading has nothing left to lose.
-  ~ScoreFileHandle() { release(); }
+  ~ScoreFileHandle() {
+    release();
+    file_.busy_ = busy_;
+  }
   ScoreFileHandle(const ScoreFileHandle&) = delete;
   ScoreFileHandle& operator=(const ScoreFileHandle&) = delete;
 
@@ -85,6 +109,8 @@ class ScoreFileHandle {
 
   // Open, a regular file, and locked.
   bool is_open() const { return fd_ >= 0; }
+  // Why it is not open; none for a missing file that could not be made.
+  ScoreFileTrouble trouble() const { return trouble_; }
   FileCalls& calls() const { return calls_; }
   int fd() const { return fd_; }
   // The file's size when the lock was had.
@@ -113,6 +139,89 @@ class ScoreFileHandle {
   }
 
  private:
+  // The file under its name, opened for reading and, where allowed, writing;
+  // -1 with the trouble set, or with none when the file is missing and the
+  // folder takes no new one. The name is looked at a few times over, since
+  // another program may make, remove or replace it between two calls.
+  int open_file() {
+    for (int round = 0; round < 3; ++round) {
+      // Not through a link: a link is looked at first, below.
+      int fd = open_either(score_file_name, O_NOFOLLOW);
+      if (fd >= 0) return fd;
+      if (errno == ELOOP) {
+        bool gone = false;
+        fd = open_through_link(gone);
+        if (!gone) return fd;
+        continue;
+      }
+      if (errno != ENOENT) return fail(trouble_of(errno));
+      // Missing: made here, never where a link that turned up meanwhile leads.
+      fd = calls_.open(score_file_name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | open_flags, 0644);
+      if (fd >= 0) return fd;
+      if (errno == EEXIST) continue;
+      // A folder that takes no new file (read-only, full) holds no games.
+      if (errno != ENOENT) return -1;
+      return fail(ScoreFileTrouble::folder_gone);
+    }
+    return fail(ScoreFileTrouble::failed);
+  }
+
+  // Opens `path` for reading and writing, or reading alone where writing is
+  // not allowed: a file we may read but not write (no permission, a
+  // read-only disk) still lists its scores, and an append to it then fails
+  // at its lock.
+  int open_either(const char* path, int extra_flags) {
+    const int fd = calls_.open(path, O_RDWR | extra_flags | open_flags, 0);
+    if (fd >= 0 || (errno != EACCES && errno != EPERM && errno != EROFS)) return fd;
+    return calls_.open(path, O_RDONLY | extra_flags | open_flags, 0);
+  }
+
+  // The name is a symbolic link. It is taken only when the player owns it and
+  // the file it leads to; a link that leads nowhere yet is the player's to
+  // make a file through. The link is held open itself (O_PATH) while it is
+  // examined and its text read, so that what is checked is what is followed
+  // even if the name is replaced meanwhile. `gone` when no link is there now.
+  int open_through_link(bool& gone) {
+    const int link = calls_.open(score_file_name, O_PATH | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (link < 0) {
+      gone = errno == ENOENT;
+      return fail(trouble_of(errno));
+    }
+    struct stat status {};
+    char target[PATH_MAX];
+    ssize_t length = -1;
+    if (calls_.fstat(link, &status) != 0) {
+      fail(ScoreFileTrouble::failed);
+    } else if (!S_ISLNK(status.st_mode)) {
+      gone = true;
+    } else if (status.st_uid != ::geteuid()) {
+      fail(ScoreFileTrouble::foreign_link);
+    } else {
+      length = calls_.readlink(link, target, sizeof target - 1);
+      if (length <= 0) fail(ScoreFileTrouble::failed);
+    }
+    calls_.close(link);
+    if (length <= 0) return -1;
+    target[length] = '\0';
+
+    // A relative text leads from the link's folder, the working one.
+    int fd = open_either(target, 0);
+    if (fd < 0 && errno == ENOENT)
+      fd = calls_.open(target, O_RDWR | O_CREAT | O_EXCL | open_flags, 0644);
+    if (fd < 0) return fail(errno == ENOENT ? ScoreFileTrouble::failed : trouble_of(errno));
+    // Examined after the open: whatever the path went through, this is the
+    // file that would be read and written.
+    if (calls_.fstat(fd, &status) != 0) {
+      calls_.close(fd);
+      return fail(ScoreFileTrouble::failed);
+    }
+    if (S_ISREG(status.st_mode) && status.st_uid != ::geteuid()) {
+      calls_.close(fd);
+      return fail(ScoreFileTrouble::foreign_target);
+    }
+    return fd;
+  }
+
   // Where record k stands in the block, read from the disk if need be; null
   // when the read did not get a whole record.
   const char* find_record(std::int64_t k, bool& failed) {
@@ -141,13 +250,20 @@ class ScoreFileHandle {
     return got;
   }
 
-  // Polls for the lock until the wait allowed is over: F_OFD_SETLKW would wait
-  // for good on a copy that hung with the lock, and a signal to interrupt it
-  // is no thing for a library to arm in a program that is not its own.
+  // Asks for the lock until the wait allowed is over, the front end passing
+  // the time between two requests. F_OFD_SETLKW would block the one thread
+  // the windows paint on, and wait for good on a copy that hung with the lock.
   bool lock(short type) {
-    using clock = std::chrono::steady_clock;
-    const clock::time_point deadline = clock::now() + score_file_limits().lock_wait;
-    auto pause = std::chrono::microseconds(500);
+    LockWait& wait = file_.wait_;
+    const LockWait::Clock::time_point deadline = wait.now() + file_.limits_.lock_wait;
+    // The wait ends on every way out.
+    struct Waiting {
+      LockWait& wait;
+      bool begun = false;
+      ~Waiting() {
+        if (begun) wait.end();
+      }
+    } waiting{wait};
     while (true) {
       struct flock range {};
       range.l_type = type;
@@ -157,10 +273,25 @@ class ScoreFileHandle {
       // A file system without locks (or a kernel without this kind) takes
       // the file as the game always did, unlocked, rather than never again.
       if (errno == EINVAL || errno == ENOLCK || errno == EOPNOTSUPP) return true;
-      if ((errno != EAGAIN && errno != EACCES) || clock::now() >= deadline) return false;
-      std::this_thread::sleep_for(pause);
-      pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(10));
+      if (errno != EAGAIN && errno != EACCES) {
+        fail(ScoreFileTrouble::failed);
+        return false;
+      }
+      if (wait.now() >= deadline) {
+        fail(ScoreFileTrouble::in_use);
+        return false;
+      }
+      if (!waiting.begun) wait.begin();
+      waiting.begun = true;
+      wait.pause(lock_step);
     }
+  }
+
+  // Closes the file for this reason; -1.
+  int fail(ScoreFileTrouble trouble) {
+    trouble_ = trouble;
+    release();
+    return -1;
   }
 
   void release() {
@@ -168,13 +299,19 @@ class ScoreFileHandle {
     fd_ = -1;
   }
 
+  ScoreFile& file_;
   FileCalls& calls_;
+  // What busy() was before, given back at the end: set for the operation.
+  bool busy_;
   std::vector<char> block_;
   off_t block_offset_ = 0;
   off_t block_length_ = 0;
   off_t size_ = 0;
   int fd_ = -1;
+  ScoreFileTrouble trouble_ = ScoreFileTrouble::none;
 };
+
+namespace {
 
 // The number of whole records, the place of the next one. A regular file's
 // size gives it at once, exactly where reading record by record would stop.
@@ -182,12 +319,11 @@ class ScoreFileHandle {
 // length only when read), so then the records are read until a read does not
 // get a whole one, up to the reading's limit. False when the end stays
 // unknown.
-bool find_end(ScoreFileHandle& file, std::int64_t& records) {
+bool find_end(ScoreFileHandle& file, std::int64_t limit, std::int64_t& records) {
   if (file.size() > 0) {
     records = file.size() / record_size;
     return true;
   }
-  const std::int64_t limit = score_file_limits().records_read;
   std::string scratch;
   bool failed = false;
   records = 0;
@@ -263,11 +399,11 @@ std::string encode_record(const ScoreRecord& record) {
   return bytes;
 }
 
-bool append_score(const ScoreRecord& record) {
-  ScoreFileHandle file(F_WRLCK);
+bool ScoreFile::append(const ScoreRecord& record) {
+  ScoreFileHandle file(*this, F_WRLCK);
   if (!file.is_open()) return false;
   std::int64_t records = 0;
-  if (!find_end(file, records)) return false;
+  if (!find_end(file, limits_.records_read, records)) return false;
 
   const std::string bytes = encode_record(record);
   const off_t offset = static_cast<off_t>(records * record_size);
@@ -300,11 +436,11 @@ char* RecordBuffer::extend(std::size_t bytes) {
   return added;
 }
 
-ScoreReading read_score_records(RecordBuffer& records) {
+ScoreReading ScoreFile::read(RecordBuffer& records) {
   ScoreReading reading;
   records.truncate(0);
-  ScoreFileHandle file(F_RDLCK);
-  const std::int64_t limit = score_file_limits().records_read;
+  ScoreFileHandle file(*this, F_RDLCK);
+  const std::int64_t limit = limits_.records_read;
   std::int64_t k = 1;
   if (file.is_open()) {
     // Room for the records the size tells of, and for the last read, which
@@ -316,8 +452,8 @@ ScoreReading read_score_records(RecordBuffer& records) {
     bool failed = false;
     while (k <= limit) {
       const std::int64_t read = file.append_records(k, records, failed);
-      if (read == 0) break;
       k += read;
+      if (read == 0 || failed) break;
     }
     // The last block may reach past the limit: the rest is not taken, and
     // the whole record after the limit that it holds says there is a rest.
@@ -330,9 +466,9 @@ ScoreReading read_score_records(RecordBuffer& records) {
       std::string bytes;
       reading.cut_short = file.read_record(k, bytes, failed);
     }
-    reading.complete = !failed;
+    if (failed) reading.trouble = ScoreFileTrouble::failed;
   } else {
-    reading.complete = false;
+    reading.trouble = file.trouble();
   }
   // The read that hit the end fills no entry but still counts.
   ++k;

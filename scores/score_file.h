@@ -15,9 +15,10 @@
 // of one process apart as well as two processes. The layout is untouched, so a
 // copy of the game that does not lock still reads and appends as before.
 //
-// Only a regular file (or a symbolic link to one) is ever read or written:
-// a device, a FIFO, a socket or a folder under the name is a file that cannot
-// be read, found out at once, without blocking and without reading from it.
+// Only a regular file (or the player's own symbolic link to one) is ever read
+// or written: a device, a FIFO, a socket or a folder under the name is a file
+// that cannot be read, found out at once, without blocking and without
+// reading from it.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,6 +33,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "board/front_end.h"
 
 namespace orbilan {
 
@@ -73,7 +76,8 @@ constexpr char* put_as_utf8(char* at, char latin1) {
 // The system calls behind the score file, each with its POSIX meaning and
 // failing the POSIX way (-1 and errno). They sit behind this seam so that a
 // test can stand a failing disk (a full one, one that breaks half-way through
-// a write) in place of the real one, which it cannot provoke on demand.
+// a write) in place of the real one, which it cannot provoke on demand. The
+// game uses this class itself: the system's calls.
 class FileCalls {
  public:
   virtual ~FileCalls() = default;
@@ -85,19 +89,9 @@ class FileCalls {
   // Only the locking commands: F_OFD_SETLK and F_OFD_GETLK.
   virtual int fcntl(int fd, int command, struct flock* lock);
   virtual int fstat(int fd, struct stat* status);
-};
-
-// While one lives, every operation on the score file goes through `calls`.
-// The game never makes one, so it always uses the system's calls.
-class ScopedFileCalls {
- public:
-  explicit ScopedFileCalls(FileCalls& calls);
-  ~ScopedFileCalls();
-  ScopedFileCalls(const ScopedFileCalls&) = delete;
-  ScopedFileCalls& operator=(const ScopedFileCalls&) = delete;
-
- private:
-  FileCalls* previous_;
+  // The text of the symbolic link that `fd` (opened with O_PATH | O_NOFOLLOW)
+  // stands for, not ended by a zero: readlinkat(fd, "", ...).
+  virtual ssize_t readlink(int fd, char* buffer, std::size_t size);
 };
 
 // What the operations allow themselves; the game keeps the defaults, and a
@@ -105,10 +99,12 @@ class ScopedFileCalls {
 struct ScoreFileLimits {
   // How long an operation waits for its lock before it gives up like any
   // operation on a file that cannot be read or written. Another game holds
-  // the lock for one append, a few milliseconds even with a slow disk's
-  // fsync, so 5 s is only ever reached by a copy that has hung with the
-  // lock, and it is still short enough for a player to wait out.
-  std::chrono::milliseconds lock_wait{5000};
+  // the lock for one append, a few milliseconds, up to a second on a slow
+  // disk's fsync; the game goes on painting and answering while it waits, so
+  // the wait can outlast a queue of a dozen such appends (eight copies of the
+  // game ending together behind 800 ms writes wait up to 5.6 s), and it is
+  // still short enough for a player to wait out a copy that hung with the lock.
+  std::chrono::milliseconds lock_wait{10'000};
   // The most records a reading takes: 250,000 (6.5 MB of file). Each game
   // is played, then recorded by hand under a typed name, so that is a game
   // every two minutes around the clock for a year, far beyond any player
@@ -118,35 +114,32 @@ struct ScoreFileLimits {
   // file's size.
   std::int64_t records_read = 250'000;
 };
-ScoreFileLimits& score_file_limits();
 
-// Writes the record after the last whole record of the file, over a trailing
-// fragment if there is one, creating the file if it is missing. The end is
-// the whole-record part of the file's size, which for a regular file is
-// where reading record by record would stop; where the size says nothing (a
-// regular file that reports 0 bytes, as some file systems' files do) the
-// records are read one after another up to the reading's limit. Constant time
-// on a file of any size. When the record is the file's first, the folder is
-// synced after it, so that the file's name survives a power cut too.
-//
-// True only when the whole record has reached the disk: false when the file
-// cannot be opened, is no regular file, cannot be locked in time, or cannot
-// be read to its end (nothing is written then, since the end is unknown),
-// when a write stops short (the fragment it leaves is replaced by the next
-// append), and when the disk does not confirm the record (fsync fails), even
-// though the record may then turn up in the file after all.
-bool append_score(const ScoreRecord& record);
+// Why an operation could not take the file whole.
+enum class ScoreFileTrouble {
+  none,
+  in_use,          // another copy of the game kept it locked past the wait
+  not_allowed,     // the player may not read it, or the folder it is in
+  not_a_file,      // a folder, a FIFO, a socket or a device stands under the name
+  foreign_link,    // a symbolic link that another user owns
+  foreign_target,  // a symbolic link that leads to another user's file
+  folder_gone,     // the working folder was removed
+  failed,          // the system reported an error (a read that failed, say)
+};
 
-// What a reading of the file found.
+// What a reading found.
 struct ScoreReading {
   // The record counter's final value: for a file of N whole records, N + 2.
   std::int64_t count = 2;
-  // False when the file could not be created, opened, locked or read to its
-  // end, or is no regular file: the records then are what could be read.
-  bool complete = true;
+  // Why the file could not be read to its end, the records then holding what
+  // could be read. A missing file is no trouble: the reading makes it, empty,
+  // or, where the folder takes no new file, finds no games.
+  ScoreFileTrouble trouble = ScoreFileTrouble::none;
   // True when more whole records follow the ones the reading's limit let it
   // take; the count is then as if the file ended there.
   bool cut_short = false;
+
+  bool complete() const { return trouble == ScoreFileTrouble::none; }
 };
 
 // Whole records, 26 bytes each, one after the other as they stand in the
@@ -187,10 +180,66 @@ class RecordBuffer {
   std::size_t capacity_ = 0;
 };
 
-// Reads the whole records of the file, in file order, into `records`,
-// creating the file, empty, if it is missing. A trailing fragment adds no
-// record. Takes at most score_file_limits().records_read records.
-ScoreReading read_score_records(RecordBuffer& records);
+// Sets the process to take a write past its file-size limit (RLIMIT_FSIZE)
+// as a failed write, EFBIG, instead of dying by SIGXFSZ: an append beyond the
+// limit is then a save that failed, like one on a full disk. The game's start
+// calls it; the signal is the process's, so it is left to the program.
+void ignore_file_size_signal();
+
+// "score.dat" in the working directory, and what its operations work through:
+// the system's calls, the front end's wait for a lock, and the limits.
+//
+// The file is the player's: an operation takes it only when it stands under
+// its name as a regular file, or as a symbolic link that the player owns to
+// a regular file that the player owns. Another user who may write the folder
+// (one that anybody may write, say) can put a link there, but nothing is read
+// or written through it, nor made where it leads. A plain file of another
+// user is read and written as its permissions allow: nobody is redirected by
+// it. (A hard link that another user made to one of the player's files is the
+// kernel's to refuse, fs.protected_hardlinks, Debian's default.)
+class ScoreFile {
+ public:
+  ScoreFile(FileCalls& calls, LockWait& wait, const ScoreFileLimits& limits = {});
+  ScoreFile(const ScoreFile&) = delete;
+  ScoreFile& operator=(const ScoreFile&) = delete;
+
+  // Writes the record after the last whole record of the file, over a trailing
+  // fragment if there is one, creating the file if it is missing. The end is
+  // the whole-record part of the file's size, which for a regular file is
+  // where reading record by record would stop; where the size says nothing (a
+  // regular file that reports 0 bytes, as some file systems' files do) the
+  // records are read one after another up to the reading's limit. Constant
+  // time on a file of any size. When the record is the file's first, the
+  // folder is synced after it, so that the file's name survives a power cut
+  // too.
+  //
+  // True only when the whole record has reached the disk: false when the file
+  // cannot be opened, is not the player's (see above), cannot be locked in
+  // time, or cannot be read to its end (nothing is written then, since the
+  // end is unknown), when a write stops short (the fragment it leaves is
+  // replaced by the next append) or goes past the file-size limit, and when
+  // the disk does not confirm the record (fsync fails), even though the
+  // record may then turn up in the file after all.
+  bool append(const ScoreRecord& record);
+
+  // Reads the whole records of the file, in file order, into `records`,
+  // creating the file, empty, if it is missing; a trailing fragment adds no
+  // record. Takes at most limits().records_read records.
+  ScoreReading read(RecordBuffer& records);
+
+  // True while an operation is under way: from a handler that the wait for
+  // the lock lets run, another operation must not begin.
+  bool busy() const { return busy_; }
+  const ScoreFileLimits& limits() const { return limits_; }
+
+ private:
+  friend class ScoreFileHandle;
+
+  FileCalls& calls_;
+  LockWait& wait_;
+  ScoreFileLimits limits_;
+  bool busy_ = false;
+};
 
 // The 26 bytes of a record on disk.
 std::string encode_record(const ScoreRecord& record);

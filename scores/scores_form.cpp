@@ -33,9 +33,32 @@ void append_decimal(int value, std::string& text) {
   text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
+// Why the list may lack games, as the box says it.
+const char* reason(ScoreFileTrouble trouble) {
+  switch (trouble) {
+    case ScoreFileTrouble::in_use:
+      return "Another copy of the game kept the file locked.";
+    case ScoreFileTrouble::not_allowed:
+      return "You are not allowed to read it.";
+    case ScoreFileTrouble::not_a_file:
+      return "It is not a regular file.";
+    case ScoreFileTrouble::foreign_link:
+      return "It is a link that another user owns.";
+    case ScoreFileTrouble::foreign_target:
+      return "It is a link to a file of another user.";
+    case ScoreFileTrouble::folder_gone:
+      return "The folder the game was started in no longer exists.";
+    case ScoreFileTrouble::none:
+    case ScoreFileTrouble::failed:
+      break;
+  }
+  return "The system reported an error while reading it.";
+}
+
 }  // namespace
 
-Scores::Scores(WindowOpener& opener, Boxes& boxes) : opener_(opener), boxes_(boxes) {}
+Scores::Scores(WindowOpener& opener, Boxes& boxes, ScoreFile& score_file)
+    : opener_(opener), boxes_(boxes), score_file_(score_file) {}
 
 void Scores::Form_Load() {
   // The header, then a blank line.
@@ -44,7 +67,7 @@ void Scores::Form_Load() {
   // The records stay where the reading put them, in one block; the order
   // only says where each one stands. Entries 1..count: the records, then the
   // entries without one (score 0), which are never listed.
-  const ScoreReading reading = read_score_records(records_);
+  const ScoreReading reading = score_file_.read(records_);
   std::vector<std::int16_t> scores(static_cast<std::size_t>(reading.count), 0);
   for (std::size_t k = 0; k < records_.count(); ++k)
     scores[k] = view_record(records_.record(k)).score;
@@ -55,13 +78,23 @@ void Scores::Form_Load() {
   std::erase_if(order, [&scores](std::uint32_t entry) { return scores[entry] == 0; });
   listed_ = std::move(order);
 
-  // This is news, not a failure: nothing is lost and End Game still records
-  // behind the last record, so it is no "ERROR!" box with a stop icon but a
-  // plain information box, titled like the window it speaks for.
-  if (reading.cut_short)
-    boxes_.MsgBox("Only the first " + std::to_string(score_file_limits().records_read) +
+  // A list that lacks games must not pass for the whole one: a player who
+  // sees an empty list would believe the scores gone. Nothing the player did
+  // went wrong, and the window still shows what was read, so this is no
+  // "ERROR!" box with a stop icon but a warning, titled like the window it
+  // speaks for. A file longer than the reading takes is only news: nothing
+  // is lost and End Game still records behind the last record, so a plain
+  // information box says so.
+  if (!reading.complete()) {
+    boxes_.MsgBox("Not every game in \"" + std::string(score_file_name) +
+                      "\" could be read, so this list may be incomplete or empty." +
+                      std::string(line_break) + reason(reading.trouble),
+                  warning_icon_style, "Scores");
+  } else if (reading.cut_short) {
+    boxes_.MsgBox("Only the first " + std::to_string(score_file_.limits().records_read) +
                       " games in \"" + score_file_name + "\" are listed.",
                   information_icon_style, "Scores");
+  }
 }
 
 void Scores::Command1_Click() { opener_.close(Form::Scores); }

@@ -17,7 +17,7 @@ namespace orbilan {
 
 class Scores {
  public:
-  Scores(WindowOpener& opener, Boxes& boxes);
+  Scores(WindowOpener& opener, Boxes& boxes, ScoreFile& score_file);
 
   // Label1, Label2 and Label3, the Name, Score and Time columns. A caption
   // holds the column's header and the spacing below it; the games' lines
@@ -25,10 +25,11 @@ class Scores {
   std::array<Label, 3> columns{{{"Name"}, {"Score"}, {"Time"}}};
   CommandButton Command1{"OK"};
 
-  // Reads the score file, orders it and lists every game with points. A file
-  // that could not be read to its end lists what was read of it; a trailing
-  // fragment adds no line. A file longer than the reading takes, which no
-  // player's games make, lists its first records and says so in a box.
+  // Reads the score file, orders it and lists every game with points; a
+  // trailing fragment adds no line. A file that is there but could not be
+  // read to its end lists what was read of it, and a box says so and why. A
+  // file longer than the reading takes, which no player's games make, lists
+  // its first records and says so in a box.
   void Form_Load();
   void Command1_Click();
 
@@ -55,6 +56,7 @@ class Scores {
 
   WindowOpener& opener_;
   Boxes& boxes_;
+  ScoreFile& score_file_;
   // The file's records as they were read, in one block, and the place in it
   // of each listed game, top line first.
   RecordBuffer records_;

@@ -1,6 +1,9 @@
 // The game's start as the program runs it: the main window shown in the
-// game's font and tied to its desktop entry, the real boxes over it, and the
-// window gone once closed.
+// game's font and tied to its desktop entry, the real boxes over it, the
+// window gone once closed, and a file-size limit that fails a save instead
+// of ending the game.
+
+#include <csignal>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -19,6 +22,7 @@ class GameStart : public QObject {
   void shows_the_main_window_in_the_game_font();
   void opens_boxes_over_the_main_window();
   void forgets_the_main_window_once_closed();
+  void takes_the_file_size_signal_as_a_failed_write();
 };
 
 void GameStart::shows_the_main_window_in_the_game_font() {
@@ -54,6 +58,17 @@ void GameStart::forgets_the_main_window_once_closed() {
   QVERIFY(game->main_window->close());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(game->main_window.isNull());
+}
+
+// The core's test of a save under RLIMIT_FSIZE (tests/scores/test_score_faults.cpp)
+// calls what the start calls; here, that the start calls it.
+void GameStart::takes_the_file_size_signal_as_a_failed_write() {
+  std::signal(SIGXFSZ, SIG_DFL);
+  const auto game = start_game();
+  struct sigaction action {};
+  QCOMPARE(::sigaction(SIGXFSZ, nullptr, &action), 0);
+  QVERIFY(action.sa_handler == SIG_IGN);
+  delete game->main_window;
 }
 
 QTEST_MAIN(GameStart)

@@ -2,6 +2,7 @@
 // Click (board/new_game.cpp).
 
 #include "board/main_form.h"
+#include "scores/score_file.h"
 
 namespace orbilan {
 
@@ -11,7 +12,11 @@ void Orbilan2::Exit_Click() { opener_.close(Form::Orbilan2); }
 
 // Options opens where the window system puts it; the others are placed.
 void Orbilan2::Options_Click() { opener_.open(Form::Game_Options); }
-void Orbilan2::score_mnu_Click() { opener_.open(Form::Scores); }
+// The Scores window reads the file as it opens; not while End Game, or
+// another opening, waits for the file's lock.
+void Orbilan2::score_mnu_Click() {
+  if (!score_file_.busy()) opener_.open(Form::Scores);
+}
 void Orbilan2::How_to_play_Click() { opener_.open(Form::how_to_play1); }
 void Orbilan2::About_us_Click() { opener_.open(Form::About1); }
 

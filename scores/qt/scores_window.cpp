@@ -58,8 +58,9 @@ QFont column_font() {
 
 }  // namespace
 
-ScoresWindow::ScoresWindow(Orbilan2Window* main_window, Boxes& boxes, ScreenReaders& readers)
-    : opener_(*this, Form::Scores, main_window), form_(opener_, boxes) {
+ScoresWindow::ScoresWindow(Orbilan2Window* main_window, Boxes& boxes, ScreenReaders& readers,
+                           ScoreFile& score_file)
+    : opener_(*this, Form::Scores, main_window), form_(opener_, boxes, score_file) {
   setObjectName("Scores");
   setWindowTitle("Scores");
   resize(to_pixels(4680), to_pixels(6120));

@@ -23,8 +23,9 @@ class ScoresWindow final : public QWidget {
 
  public:
   // `main_window` may be null: a window made on its own. `boxes` tells the
-  // player when a file is too long to list whole; `readers` hear the rows.
-  ScoresWindow(Orbilan2Window* main_window, Boxes& boxes, ScreenReaders& readers);
+  // player when the list lacks games of the file; `readers` hear the rows.
+  ScoresWindow(Orbilan2Window* main_window, Boxes& boxes, ScreenReaders& readers,
+               ScoreFile& score_file);
   ~ScoresWindow() override;
 
   // The list as the load step made it; the columns paint from it.

@@ -19,7 +19,7 @@ const QByteArray three_records =
 
 }  // namespace
 
-class ScoreFile : public QObject {
+class ScoreFileTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -44,13 +44,16 @@ class ScoreFile : public QObject {
   void a_sparse_file_of_1_gib_costs_one_limit();
   void a_reading_takes_at_most_its_limit_data();
   void a_reading_takes_at_most_its_limit();
+
+ private:
+  TestScoreFile on_disk;
 };
 
-void ScoreFile::init() { remove_score_file(); }
+void ScoreFileTest::init() { remove_score_file(); }
 
-void ScoreFile::cleanup() { remove_score_file(); }
+void ScoreFileTest::cleanup() { remove_score_file(); }
 
-void ScoreFile::append_writes_after_the_last_whole_record_data() {
+void ScoreFileTest::append_writes_after_the_last_whole_record_data() {
   QTest::addColumn<QByteArray>("before");
   QTest::addColumn<int>("offset");
   QTest::newRow("missing file") << QByteArray() << 0;
@@ -60,37 +63,37 @@ void ScoreFile::append_writes_after_the_last_whole_record_data() {
   QTest::newRow("a fragment alone") << QByteArray(25, 'x') << 0;
 }
 
-void ScoreFile::append_writes_after_the_last_whole_record() {
+void ScoreFileTest::append_writes_after_the_last_whole_record() {
   QFETCH(QByteArray, before);
   QFETCH(int, offset);
   if (!before.isNull()) write_score_file(before);
   const ScoreRecord added = score_record("Dee", 70, 1, 5);
-  QVERIFY(append_score(added));
+  QVERIFY(on_disk.file.append(added));
   const QByteArray after = score_file_bytes();
   QCOMPARE(after.size(), offset + record_size);
   QCOMPARE(after.left(offset), before.left(offset));
   QCOMPARE(after.mid(offset), bytes_of(added));
 }
 
-void ScoreFile::append_still_appends_past_32765_records() {
+void ScoreFileTest::append_still_appends_past_32765_records() {
   // More records than a 16-bit record number counts; built in one write.
   constexpr qsizetype records = 32766;
   QByteArray file;
   file.reserve(records * record_size);
   for (int k = 0; k < records; ++k) file += bytes_of(score_record("P", k % 500 + 1));
   write_score_file(file);
-  QVERIFY(append_score(score_record("Last", 10)));
+  QVERIFY(on_disk.file.append(score_record("Last", 10)));
   const QByteArray after = score_file_bytes();
   QCOMPARE(after.size(), (records + 1) * record_size);
   QCOMPARE(after.mid(records * record_size), bytes_of(score_record("Last", 10)));
 
   std::vector<ScoreRecord> table;
-  const ScoreReading reading = read_scores(table);
+  const ScoreReading reading = read_scores(on_disk.file, table);
   QCOMPARE(reading.count, std::int64_t{records + 3});
   QCOMPARE(table[records + 1].name, to_record_name("Last"));
 }
 
-void ScoreFile::record_layout_data() {
+void ScoreFileTest::record_layout_data() {
   QTest::addColumn<int>("score");
   QTest::addColumn<int>("minutes");
   QTest::addColumn<int>("seconds");
@@ -101,21 +104,21 @@ void ScoreFile::record_layout_data() {
   QTest::newRow("16-bit ends") << 32767 << -32768 << 59 << QByteArray::fromHex("ff7f00803b00");
 }
 
-void ScoreFile::record_layout() {
+void ScoreFileTest::record_layout() {
   QFETCH(int, score);
   QFETCH(int, minutes);
   QFETCH(int, seconds);
   QFETCH(QByteArray, numbers);
   const ScoreRecord written = score_record("Ann", score, minutes, seconds);
-  QVERIFY(append_score(written));
+  QVERIFY(on_disk.file.append(written));
   QCOMPARE(score_file_bytes(), QByteArray("Ann                 ") + numbers);
 
   std::vector<ScoreRecord> table;
-  QCOMPARE(read_scores(table).count, std::int64_t{3});
+  QCOMPARE(read_scores(on_disk.file, table).count, std::int64_t{3});
   QCOMPARE(table[1], written);
 }
 
-void ScoreFile::name_is_stored_one_byte_a_character_data() {
+void ScoreFileTest::name_is_stored_one_byte_a_character_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QByteArray>("stored");
   QTest::newRow("3 characters") << "Bob" << QByteArray("Bob                 ");
@@ -135,19 +138,19 @@ void ScoreFile::name_is_stored_one_byte_a_character_data() {
   QTest::newRow("empty") << "" << QByteArray(20, ' ');
 }
 
-void ScoreFile::name_is_stored_one_byte_a_character() {
+void ScoreFileTest::name_is_stored_one_byte_a_character() {
   QFETCH(QString, typed);
   QFETCH(QByteArray, stored);
-  QVERIFY(append_score(score_record(typed.toStdString(), 10)));
+  QVERIFY(on_disk.file.append(score_record(typed.toStdString(), 10)));
   QCOMPARE(score_file_bytes().left(name_length), stored);
 
   std::vector<ScoreRecord> table;
-  read_scores(table);
+  read_scores(on_disk.file, table);
   // Read back with every padding space.
   QCOMPARE(QString::fromStdString(from_record_name(table[1].name)), QString::fromLatin1(stored));
 }
 
-void ScoreFile::malformed_text_stores_a_question_mark_data() {
+void ScoreFileTest::malformed_text_stores_a_question_mark_data() {
   QTest::addColumn<QByteArray>("text");
   QTest::addColumn<QByteArray>("stored");
   QTest::newRow("overlong line feed") << QByteArray(
@@ -160,36 +163,36 @@ void ScoreFile::malformed_text_stores_a_question_mark_data() {
   QTest::newRow("beyond the last code point") << QByteArray("\xf5\x80z") << QByteArray("??z");
 }
 
-void ScoreFile::malformed_text_stores_a_question_mark() {
+void ScoreFileTest::malformed_text_stores_a_question_mark() {
   QFETCH(QByteArray, text);
   QFETCH(QByteArray, stored);
   QCOMPARE(QByteArray::fromStdString(to_record_name(text.toStdString())),
            stored.leftJustified(name_length, ' '));
 }
 
-void ScoreFile::read_on_a_missing_file_creates_it_empty() {
+void ScoreFileTest::read_on_a_missing_file_creates_it_empty() {
   std::vector<ScoreRecord> table;
-  const ScoreReading reading = read_scores(table);
+  const ScoreReading reading = read_scores(on_disk.file, table);
   QCOMPARE(reading.count, std::int64_t{2});
-  QVERIFY(reading.complete);
+  QVERIFY(reading.complete());
   QVERIFY(QFile::exists(score_file_name));
   QCOMPARE(score_file_bytes().size(), 0);
   QCOMPARE(table, std::vector<ScoreRecord>(3));
 }
 
-void ScoreFile::read_fills_the_entries_in_file_order_data() {
+void ScoreFileTest::read_fills_the_entries_in_file_order_data() {
   QTest::addColumn<QByteArray>("file");
   QTest::newRow("3 records") << three_records;
   QTest::newRow("3 records and a fragment") << three_records + QByteArray(10, 'x');
 }
 
-void ScoreFile::read_fills_the_entries_in_file_order() {
+void ScoreFileTest::read_fills_the_entries_in_file_order() {
   QFETCH(QByteArray, file);
   write_score_file(file);
   std::vector<ScoreRecord> table;
-  const ScoreReading reading = read_scores(table);
+  const ScoreReading reading = read_scores(on_disk.file, table);
   QCOMPARE(reading.count, std::int64_t{5});
-  QVERIFY(reading.complete);
+  QVERIFY(reading.complete());
   // The fragment adds no entry: entries 4 and 5 hold no record.
   const std::vector<ScoreRecord> expected = {ScoreRecord{},
                                              score_record("Ann", 120, 3, 7),
@@ -201,7 +204,7 @@ void ScoreFile::read_fills_the_entries_in_file_order() {
   QCOMPARE(score_file_bytes(), file);
 }
 
-void ScoreFile::a_file_that_is_no_regular_file_is_left_alone_data() {
+void ScoreFileTest::a_file_that_is_no_regular_file_is_left_alone_data() {
   QTest::addColumn<QString>("what");
   // A folder where the file should be: neither opened nor created.
   QTest::newRow("a folder") << "folder";
@@ -217,14 +220,14 @@ void ScoreFile::a_file_that_is_no_regular_file_is_left_alone_data() {
   QTest::newRow("a socket") << "socket";
 }
 
-void ScoreFile::a_file_that_is_no_regular_file_is_left_alone() {
+void ScoreFileTest::a_file_that_is_no_regular_file_is_left_alone() {
   QFETCH(QString, what);
   make_odd_score_file(what);
   const QFileInfo before(score_file_name);
-  QVERIFY(!append_score(score_record("Ann", 120)));
+  QVERIFY(!on_disk.file.append(score_record("Ann", 120)));
   std::vector<ScoreRecord> table;
-  const ScoreReading reading = read_scores(table);
-  QVERIFY(!reading.complete);
+  const ScoreReading reading = read_scores(on_disk.file, table);
+  QVERIFY(!reading.complete());
   QVERIFY(!reading.cut_short);
   QCOMPARE(reading.count, std::int64_t{2});
   QCOMPARE(table, std::vector<ScoreRecord>(3));
@@ -236,7 +239,7 @@ void ScoreFile::a_file_that_is_no_regular_file_is_left_alone() {
   QVERIFY(!after.isFile());
 }
 
-void ScoreFile::a_link_to_a_regular_file_is_followed() {
+void ScoreFileTest::a_link_to_a_regular_file_is_followed() {
   const QString target = "kept-elsewhere.dat";
   QFile::remove(target);
   {
@@ -246,10 +249,10 @@ void ScoreFile::a_link_to_a_regular_file_is_followed() {
   }
   make_odd_score_file(target);
   const ScoreRecord added = score_record("Dee", 70, 1, 5);
-  QVERIFY(append_score(added));
+  QVERIFY(on_disk.file.append(added));
   std::vector<ScoreRecord> table;
-  const ScoreReading reading = read_scores(table);
-  QVERIFY(reading.complete);
+  const ScoreReading reading = read_scores(on_disk.file, table);
+  QVERIFY(reading.complete());
   QCOMPARE(reading.count, std::int64_t{6});
   QCOMPARE(table[4], added);
   QVERIFY(QFileInfo(score_file_name).isSymLink());
@@ -259,14 +262,14 @@ void ScoreFile::a_link_to_a_regular_file_is_followed() {
   file.remove();
 }
 
-void ScoreFile::a_sparse_file_of_1_gib_costs_one_limit() {
+void ScoreFileTest::a_sparse_file_of_1_gib_costs_one_limit() {
   // 1 GiB of zeros that take no room on the disk: 41,297,762 records of 0
   // points and a fragment of 12 bytes.
   constexpr qint64 gib = qint64{1} << 30;
   write_score_file(QByteArray());
   QVERIFY(QFile::resize(score_file_name, gib));
   const ScoreRecord added = score_record("Dee", 70, 1, 5);
-  QVERIFY(append_score(added));
+  QVERIFY(on_disk.file.append(added));
   constexpr qint64 end = gib / record_size * record_size;
   QCOMPARE(QFileInfo(score_file_name).size(), end + record_size);
   QFile file(score_file_name);
@@ -275,9 +278,9 @@ void ScoreFile::a_sparse_file_of_1_gib_costs_one_limit() {
   QCOMPARE(file.read(qint64{2} * record_size), QByteArray(record_size, '\0') + bytes_of(added));
 
   std::vector<ScoreRecord> table;
-  const ScoreReading reading = read_scores(table);
-  const std::int64_t limit = score_file_limits().records_read;
-  QVERIFY(reading.complete);
+  const ScoreReading reading = read_scores(on_disk.file, table);
+  const std::int64_t limit = on_disk.file.limits().records_read;
+  QVERIFY(reading.complete());
   QVERIFY(reading.cut_short);
   QCOMPARE(reading.count, limit + 2);
   QCOMPARE(static_cast<std::int64_t>(table.size()), limit + 3);
@@ -286,7 +289,7 @@ void ScoreFile::a_sparse_file_of_1_gib_costs_one_limit() {
   QCOMPARE(table[static_cast<std::size_t>(limit) + 1], ScoreRecord{});
 }
 
-void ScoreFile::a_reading_takes_at_most_its_limit_data() {
+void ScoreFileTest::a_reading_takes_at_most_its_limit_data() {
   QTest::addColumn<int>("limit");
   QTest::addColumn<int>("records");
   QTest::addColumn<int>("fragment");
@@ -301,20 +304,20 @@ void ScoreFile::a_reading_takes_at_most_its_limit_data() {
   QTest::newRow("a limit of one read, one more") << 1024 << 1025 << 0 << true;
 }
 
-void ScoreFile::a_reading_takes_at_most_its_limit() {
+void ScoreFileTest::a_reading_takes_at_most_its_limit() {
   QFETCH(int, limit);
   QFETCH(int, records);
   QFETCH(int, fragment);
   QFETCH(bool, cut_short);
-  const ScopedScoreFileLimits small({.records_read = limit});
+  TestScoreFile on_disk(nullptr, {.records_read = limit});
   std::vector<ScoreRecord> file;
   for (int k = 1; k <= records; ++k)
     file.push_back(score_record(std::string("P").append(std::to_string(k)), k));
   write_score_file(bytes_of(file) + QByteArray(fragment, 'x'));
 
   std::vector<ScoreRecord> table;
-  const ScoreReading reading = read_scores(table);
-  QVERIFY(reading.complete);
+  const ScoreReading reading = read_scores(on_disk.file, table);
+  QVERIFY(reading.complete());
   QCOMPARE(reading.cut_short, cut_short);
   const int taken = std::min(records, limit);
   QCOMPARE(reading.count, std::int64_t{taken} + 2);
@@ -325,9 +328,9 @@ void ScoreFile::a_reading_takes_at_most_its_limit() {
 
   // The append is not bound by it: the record follows the last whole one.
   const ScoreRecord added = score_record("Dee", 70, 1, 5);
-  QVERIFY(append_score(added));
+  QVERIFY(on_disk.file.append(added));
   QCOMPARE(score_file_bytes(), bytes_of(file) + bytes_of(added));
 }
 
-QTEST_GUILESS_MAIN(ScoreFile)
+QTEST_GUILESS_MAIN(ScoreFileTest)
 #include "test_score_file.moc"

@@ -39,7 +39,8 @@ QStringList listed_by_the_game(const std::vector<ScoreRecord>& records) {
   write_score_file(bytes_of(records));
   RecordingOpener opener;
   ScriptedBoxes boxes;
-  Scores form(opener, boxes);
+  TestScoreFile score;
+  Scores form(opener, boxes, score.file);
   form.Form_Load();
   QStringList names;
   for (std::size_t k = 0; k < form.listed(); ++k)
@@ -51,7 +52,8 @@ QStringList listed_by_the_game(const std::vector<ScoreRecord>& records) {
 QStringList listed_by_the_exchange(const std::vector<ScoreRecord>& records) {
   write_score_file(bytes_of(records));
   std::vector<ScoreRecord> table;
-  const auto count = static_cast<std::size_t>(read_scores(table).count);
+  TestScoreFile score;
+  const auto count = static_cast<std::size_t>(read_scores(score.file, table).count);
   sort_scores(table, count);
   QStringList names;
   for (const std::size_t k : listed_entries(table, count))

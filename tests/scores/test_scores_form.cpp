@@ -5,11 +5,11 @@
 
 #include <QTest>
 #include <filesystem>
-#include <fstream>
 
 #include "board/null_front_end.h"
 #include "scores/score_file.h"
 #include "scores/scores_form.h"
+#include "tests/support/score_files.h"
 
 using namespace orbilan;
 
@@ -23,17 +23,16 @@ struct Game {
   int seconds;
 };
 
-void write_file(const std::vector<Game>& games, std::size_t fragment) {
-  std::string bytes;
+void write_file(const std::vector<Game>& games, qsizetype fragment) {
+  std::vector<ScoreRecord> records;
   for (const Game& game : games) {
     std::string name = game.name;
     name.resize(name_length, ' ');
-    bytes += encode_record({name, static_cast<std::int16_t>(game.score),
-                            static_cast<std::int16_t>(game.minutes),
-                            static_cast<std::int16_t>(game.seconds)});
+    records.push_back({name, static_cast<std::int16_t>(game.score),
+                       static_cast<std::int16_t>(game.minutes),
+                       static_cast<std::int16_t>(game.seconds)});
   }
-  bytes += std::string(fragment, 'z');
-  std::ofstream(score_file_name, std::ios::binary | std::ios::trunc) << bytes;
+  write_score_file(bytes_of(records) + QByteArray(fragment, 'z'));
 }
 
 std::string padded(std::string name) {
@@ -127,7 +126,8 @@ void ScoresFormTest::lists_one_line_per_game() {
   write_file(games, 7);
   RecordingOpener opener;
   ScriptedBoxes boxes;
-  Scores form(opener, boxes);
+  TestScoreFile score;
+  Scores form(opener, boxes, score.file);
   form.Form_Load();
   QCOMPARE(form.text(0), column("Name", names));
   QCOMPARE(form.text(1), column("Score", points));
@@ -145,7 +145,8 @@ void ScoresFormTest::lists_one_line_per_game() {
 void ScoresFormTest::a_missing_file_lists_the_headers_and_is_made() {
   RecordingOpener opener;
   ScriptedBoxes boxes;
-  Scores form(opener, boxes);
+  TestScoreFile score;
+  Scores form(opener, boxes, score.file);
   form.Form_Load();
   QCOMPARE(form.text(0), "Name\n\r\n\r");
   QCOMPARE(form.text(1), "Score\n\r\n\r");
@@ -158,7 +159,8 @@ void ScoresFormTest::a_missing_file_lists_the_headers_and_is_made() {
 void ScoresFormTest::ok_closes_the_window() {
   RecordingOpener opener;
   ScriptedBoxes boxes;
-  Scores form(opener, boxes);
+  TestScoreFile score;
+  Scores form(opener, boxes, score.file);
   QCOMPARE(form.Command1.Caption, "OK");
   form.Command1_Click();
   QCOMPARE(opener.closed, std::vector<Form>{Form::Scores});

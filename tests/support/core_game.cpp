@@ -2,7 +2,9 @@
 
 namespace orbilan {
 
-CoreGame::CoreGame(std::vector<float> random_values) : random(std::move(random_values)) {
+CoreGame::CoreGame(std::vector<float> random_values, FileCalls* calls,
+                   const ScoreFileLimits& limits)
+    : random(std::move(random_values)), score(calls, limits) {
   // The window loads the form when it is made and activates it when it is
   // first shown.
   form.Form_Load();

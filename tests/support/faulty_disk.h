@@ -1,6 +1,9 @@
 #pragma once
 // A disk that breaks on demand, behind the score file's seam: the real
-// disk, but for the faults it is told of.
+// disk, but for the faults it is told of. The one stand-in for the system's
+// calls that tests, benchmarks and fuzz targets use.
+
+#include <fcntl.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -28,19 +31,31 @@ struct Faults {
   bool size_unknown = false;   // the file reports 0 bytes, as some file systems' files do
   int folder_open_error = 0;   // opening the working folder to sync it
   int folder_fsync_error = 0;  // syncing it
+  // Every lock is had at once and locks nothing, as before the game took
+  // turns with other copies.
+  bool locks_lock_nothing = false;
+  // fsync confirms without waiting for the disk, where what the disk keeps
+  // is not what is looked at and the wait would slow a run a hundredfold.
+  bool unsynced = false;
 };
 
-// The real disk, but for the faults it is told of.
+// The real disk, but for the faults it is told of. Relative names are taken
+// from the working directory, or from the folder `folder` (an open
+// descriptor of it) stands for.
 class FaultyDisk final : public FileCalls {
  public:
-  explicit FaultyDisk(const Faults& faults) : faults_(faults) {}
+  explicit FaultyDisk(const Faults& faults = {}, int folder = AT_FDCWD)
+      : faults_(faults), folder_(folder) {}
+
+  // Faults may change between two operations.
+  Faults& faults() { return faults_; }
 
   int open(const char* path, int flags, mode_t mode) override {
     const bool folder = std::string(path) == ".";
     calls.push_back(folder ? "open folder" : "open file");
     if (folder && faults_.folder_open_error) return fail(faults_.folder_open_error);
     if (!folder && faults_.open_error) return fail(faults_.open_error);
-    const int fd = FileCalls::open(path, flags, mode);
+    const int fd = ::openat(folder_, path, flags, mode);
     if (folder) folder_fd_ = fd;
     return fd;
   }
@@ -65,7 +80,7 @@ class FaultyDisk final : public FileCalls {
     calls.push_back(folder ? "fsync folder" : "fsync file");
     if (folder && faults_.folder_fsync_error) return fail(faults_.folder_fsync_error);
     if (!folder && faults_.fsync_error) return fail(faults_.fsync_error);
-    return FileCalls::fsync(fd);
+    return faults_.unsynced ? 0 : FileCalls::fsync(fd);
   }
   int close(int fd) override {
     calls.push_back(fd == folder_fd_ ? "close folder" : "close file");
@@ -75,12 +90,13 @@ class FaultyDisk final : public FileCalls {
   }
   int fcntl(int fd, int command, struct flock* lock) override {
     if (faults_.lock_error) return fail(faults_.lock_error);
+    if (faults_.locks_lock_nothing) return 0;
     return FileCalls::fcntl(fd, command, lock);
   }
   int fstat(int fd, struct stat* status) override {
     if (faults_.fstat_error) return fail(faults_.fstat_error);
     const int result = FileCalls::fstat(fd, status);
-    if (faults_.size_unknown) status->st_size = 0;
+    if (faults_.size_unknown && S_ISREG(status->st_mode)) status->st_size = 0;
     return result;
   }
 
@@ -94,6 +110,7 @@ class FaultyDisk final : public FileCalls {
   }
 
   Faults faults_;
+  int folder_;
   int folder_fd_ = -1;
 };
 

@@ -11,9 +11,9 @@ ScoreRecord decode_record(std::string_view bytes) {
   return ScoreRecord{std::string(view.name), view.score, view.minutes, view.seconds};
 }
 
-ScoreReading read_scores(std::vector<ScoreRecord>& score_table) {
+ScoreReading read_scores(ScoreFile& file, std::vector<ScoreRecord>& score_table) {
   RecordBuffer records;
-  const ScoreReading reading = read_score_records(records);
+  const ScoreReading reading = file.read(records);
   score_table.assign(1, ScoreRecord{});
   score_table.reserve(static_cast<std::size_t>(reading.count) + 1);
   for (std::size_t k = 0; k < records.count(); ++k)

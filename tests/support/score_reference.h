@@ -19,7 +19,7 @@ ScoreRecord decode_record(std::string_view bytes);
 // Reads the records in file order, through the game's reading, into entries
 // 1, 2, ... of the table, which is resized to hold entries 0 to count, the
 // ones without a record holding score, minutes and seconds 0.
-ScoreReading read_scores(std::vector<ScoreRecord>& score_table);
+ScoreReading read_scores(ScoreFile& file, std::vector<ScoreRecord>& score_table);
 
 // The exchange over entries 1..count: for i from 1 to count, for j from 1 to
 // count, entries i and j change places when score(i) < score(j). Quadratic.

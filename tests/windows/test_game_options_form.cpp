@@ -6,6 +6,7 @@
 
 #include "board/main_form.h"
 #include "board/null_front_end.h"
+#include "tests/support/score_files.h"
 #include "tests/windows/options_table.h"
 #include "windows/game_options_form.h"
 
@@ -29,7 +30,8 @@ struct OptionsFixture {
   ScriptedBoxes boxes;
   ScriptedRandom random;
   RecordingOpener opener;
-  Orbilan2 game{settings, boxes, random, opener};
+  TestScoreFile score;
+  Orbilan2 game{settings, boxes, random, opener, score.file};
   Game_Options form{settings, boxes, opener, &game};
 };
 

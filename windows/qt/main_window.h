@@ -48,7 +48,7 @@ class Orbilan2Window final : public QMainWindow, public ShowsForm {
  public:
   // `make` makes the secondary windows that the game opens; `readers` hear
   // what the board and the windows tell screen readers.
-  Orbilan2Window(Module1& settings, Boxes& boxes, WindowMaker make,
+  Orbilan2Window(Module1& settings, Boxes& boxes, ScoreFile& score_file, WindowMaker make,
                  RandomSource& random = process_random(),
                  ScreenReaders& readers = desktop_screen_readers());
 

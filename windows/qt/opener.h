@@ -16,6 +16,7 @@ namespace orbilan {
 
 class Orbilan2Window;
 class ScreenReaders;
+class ScoreFile;
 
 // What the game's secondary windows are made from.
 struct WindowParts {
@@ -23,6 +24,7 @@ struct WindowParts {
   Module1& settings;
   Boxes& boxes;  // the real boxes
   ScreenReaders& readers;
+  ScoreFile& score_file;
 };
 
 // Makes the window of a secondary form. Which window that is, the program

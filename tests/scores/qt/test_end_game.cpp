@@ -235,8 +235,11 @@ void EndGame::reports_a_score_that_could_not_be_saved() {
   play_to_3_07(fixture);
   fixture.boxes.answers = {"Ann"};
   end_game(fixture);
-  QCOMPARE(fixture.boxes.shown.back(), error_box);
-  QCOMPARE(fixture.boxes.shown.end()[-2], name_box);
+  // Then the Scores window says that it could not read the file either.
+  QCOMPARE(fixture.boxes.shown.size(), std::size_t{3});
+  QCOMPARE(fixture.boxes.shown[0], name_box);
+  QCOMPARE(fixture.boxes.shown[1], error_box);
+  QVERIFY(fixture.boxes.shown[2].starts_with("MsgBox|Not every game in \"score.dat\""));
   // Nothing was written anywhere, and the game still ended.
   QCOMPARE(QFileInfo(score_file_name).isDir(), obstacle == "folder");
   QVERIFY(!QFileInfo(score_file_name).isFile());
@@ -288,14 +291,11 @@ void EndGame::asks_through_the_real_input_box() {
 // tests/scores/test_score_faults.cpp).
 void EndGame::end_game_on_a_full_disk_claims_nothing() {
   write_score_file(bytes_of({score_record("Ann", 120, 3, 7), score_record("Bob", 50)}));
-  GameFixture fixture;
+  FaultyDisk disk(Faults{.disk_space = 10});
+  GameFixture fixture({}, &disk);
   fixture.boxes.answers = {"Dee"};
   fixture.game().score = 70;
-  {
-    FaultyDisk disk(Faults{.disk_space = 10});
-    ScopedFileCalls on_faulty_disk(disk);
-    end_game(fixture);
-  }
+  end_game(fixture);
   QCOMPARE(fixture.boxes.shown, (std::vector<std::string>{name_box, error_box}));
   const QString names = accessible_name(scores_window(fixture)->findChild<QLabel*>("Label1"));
   QVERIFY2(names.contains("Ann") && !names.contains("Dee"), qPrintable(names));

@@ -45,7 +45,8 @@ std::vector<ScoreRecord> games(int count) {
 }
 
 struct ScoresFixture {
-  ScoresFixture() {
+  explicit ScoresFixture(FileCalls* calls = nullptr, const ScoreFileLimits& limits = {})
+      : game({}, calls, limits) {
     game.window->score_mnu->trigger();
     window = qobject_cast<ScoresWindow*>(game.window->opener().find(Form::Scores));
     if (!window || !QTest::qWaitForWindowExposed(window)) qFatal("the Scores window did not open");
@@ -90,6 +91,8 @@ class ScoresWindowTest : public QObject {
   void tells_when_the_rest_was_not_listed_data();
   void tells_when_the_rest_was_not_listed();
   void the_box_about_the_rest_is_plain_news();
+  void warns_when_the_file_was_not_read_whole_data();
+  void warns_when_the_file_was_not_read_whole();
 };
 
 void ScoresWindowTest::init() { remove_score_file(); }
@@ -292,12 +295,11 @@ void ScoresWindowTest::tells_when_the_rest_was_not_listed_data() {
 void ScoresWindowTest::tells_when_the_rest_was_not_listed() {
   QFETCH(int, records);
   QFETCH(bool, told);
-  const ScopedScoreFileLimits four({.records_read = 4});
   // The best games come last in the file, after the four that are read.
   write_score_file(
       bytes_of(records_of({"A|10|0|1", "B|30|0|2", "C|20|0|3", "D|40|0|4", "E|90|0|5", "F|80|0|6"}))
           .left(static_cast<qsizetype>(records) * record_size));
-  ScoresFixture scores;
+  ScoresFixture scores(nullptr, {.records_read = 4});
   const std::string box = "MsgBox|Only the first 4 games in \"score.dat\" are listed.|64|Scores";
   QCOMPARE(scores.game.boxes.shown,
            told ? std::vector<std::string>{box} : std::vector<std::string>{});
@@ -308,9 +310,8 @@ void ScoresWindowTest::tells_when_the_rest_was_not_listed() {
 void ScoresWindowTest::the_box_about_the_rest_is_plain_news() {
   // The real box, from the real Score menu: an information icon, one OK, the
   // text as it stands; after OK the window opens with what was read.
-  const ScopedScoreFileLimits two({.records_read = 2});
   write_score_file(bytes_of(records_of({"A|10|0|1", "B|30|0|2", "C|20|0|3"})));
-  RealBoxesFixture fixture;
+  RealBoxesFixture fixture({}, nullptr, {.records_read = 2});
   QPointer<Orbilan2Window>& window = fixture.window;
 
   QString title, text;
@@ -346,6 +347,41 @@ void ScoresWindowTest::the_box_about_the_rest_is_plain_news() {
   QVERIFY(scores);
   QVERIFY(QTest::qWaitForWindowExposed(scores));
   QCOMPARE(accessible_name(scores->findChild<QLabel*>("Label2")), QString("Score\n\n30\n10\n"));
+}
+
+void ScoresWindowTest::warns_when_the_file_was_not_read_whole_data() {
+  QTest::addColumn<QString>("what");
+  QTest::addColumn<QString>("scores");  // the Score column as the window shows it
+  QTest::newRow("locked") << "locked"
+                          << "Score\n\n";
+  QTest::newRow("folder") << "folder"
+                          << "Score\n\n";
+  QTest::newRow("read error at once") << "read error at once"
+                                      << "Score\n\n";
+  // The first two blocks' 2,048 games, best first.
+  QString read = "Score\n\n";
+  for (int k = 2048; k >= 1; --k) read += QString::number(10 * k) + "\n";
+  QTest::newRow("read error at a later block") << "read error at a later block" << read;
+  QTest::newRow("link of another user") << "link of another user"
+                                        << "Score\n\n";
+}
+
+// From the Score menu: the box, a warning titled like the window, and the
+// window with what was read (the case by case reasons:
+// tests/scores/test_score_faults.cpp).
+void ScoresWindowTest::warns_when_the_file_was_not_read_whole() {
+  QFETCH(QString, what);
+  QFETCH(QString, scores);
+  TroubledScoreFile troubled(what);
+  if (!troubled.skip_reason().isEmpty()) QSKIP(qPrintable(troubled.skip_reason()));
+  ScoresFixture window(&troubled.disk(), {.lock_wait = std::chrono::milliseconds(300)});
+  QCOMPARE(window.game.boxes.shown.size(), std::size_t{1});
+  const std::string& box = window.game.boxes.shown[0];
+  QVERIFY2(box.starts_with("MsgBox|Not every game in \"score.dat\" could be read, so this list "
+                           "may be incomplete or empty.\n\r"),
+           box.c_str());
+  QVERIFY2(box.ends_with("|48|Scores"), box.c_str());
+  QCOMPARE(window.column(2), scores);
 }
 
 QTEST_MAIN(ScoresWindowTest)

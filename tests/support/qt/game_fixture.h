@@ -10,6 +10,8 @@
 #include "board/main_form.h"
 #include "board/null_front_end.h"
 #include "board/settings.h"
+#include "scores/qt/lock_wait.h"
+#include "scores/score_file.h"
 #include "tests/support/board_play.h"
 #include "tests/support/qt/heard_events.h"
 #include "windows/qt/boxes.h"
@@ -18,10 +20,22 @@ namespace orbilan {
 
 class Orbilan2Window;
 
+// The score file of a fixture's game: the system's calls unless a test gives
+// others (a FaultyDisk, say), and the game's own wait for its lock.
+struct FixtureScoreFile {
+  explicit FixtureScoreFile(FileCalls* calls = nullptr, const ScoreFileLimits& limits = {})
+      : score_file(calls ? *calls : system_calls, wait, limits) {}
+
+  FileCalls system_calls;
+  EventLoopWait wait;
+  ScoreFile score_file;
+};
+
 // A main window shown on the offscreen screen, with scripted boxes and
 // random numbers. The window destroys itself when closed.
-struct GameFixture {
-  explicit GameFixture(std::vector<float> random_values = {});
+struct GameFixture : FixtureScoreFile {
+  explicit GameFixture(std::vector<float> random_values = {}, FileCalls* calls = nullptr,
+                       const ScoreFileLimits& limits = {});
   ~GameFixture();
   GameFixture(const GameFixture&) = delete;
   GameFixture& operator=(const GameFixture&) = delete;
@@ -38,8 +52,9 @@ struct GameFixture {
 // A main window shown on the offscreen screen with the game's real modal
 // boxes, for tests of what the boxes themselves show; random numbers are
 // scripted. The window destroys itself when closed.
-struct RealBoxesFixture {
-  explicit RealBoxesFixture(std::vector<float> random_values = {});
+struct RealBoxesFixture : FixtureScoreFile {
+  explicit RealBoxesFixture(std::vector<float> random_values = {}, FileCalls* calls = nullptr,
+                            const ScoreFileLimits& limits = {});
   ~RealBoxesFixture();
   RealBoxesFixture(const RealBoxesFixture&) = delete;
   RealBoxesFixture& operator=(const RealBoxesFixture&) = delete;

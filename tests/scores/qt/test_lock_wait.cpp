@@ -1,0 +1,121 @@
+// The wait for the score file's lock as the player lives through it in the
+// real windows: while another copy of the game holds the lock, End Game's
+// wait lets the windows repaint and the clock go on, drops what the player
+// presses meanwhile, and shows the wait on the pointer; once the lock is had
+// the game is the player's again.
+
+#include <fcntl.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "scores/qt/scores_window.h"
+#include "tests/support/qt/game_fixture.h"
+#include "tests/support/qt/secondary_windows.h"
+#include "tests/support/score_files.h"
+#include "windows/qt/main_window.h"
+
+using namespace orbilan;
+
+namespace {
+
+// Counts the paints a widget gets.
+class PaintCount final : public QObject {
+ public:
+  explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// What was seen, or done, while End Game waited.
+struct DuringTheWait {
+  bool busy = false;
+  bool wait_cursor = false;
+  bool close_refused = false;
+  QString clock_after_tick;
+  int clock_paints_after_tick = 0;
+  bool ran = false;
+};
+
+}  // namespace
+
+class LockWaitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { remove_score_file(); }
+  void cleanup() {
+    destroy_all_windows();
+    remove_score_file();
+  }
+
+  void the_game_lives_on_while_end_game_waits();
+};
+
+void LockWaitTest::the_game_lives_on_while_end_game_waits() {
+  const QByteArray three = bytes_of({score_record("Ann", 120), score_record("Bob", 50)});
+  write_score_file(three);
+  OtherGame other(F_WRLCK);
+  GameFixture fixture;
+  Orbilan2Window& window = *fixture.window;
+  QTest::mouseClick(window.Command1, Qt::LeftButton);  // New Game: the clock runs
+  flush_deletions();
+  int ball = 1;
+  while (!fixture.game().Shape2[ball].Visible) ++ball;
+  auto* clock = window.findChild<QLabel*>("Label2");
+  PaintCount clock_paints(*clock);
+  fixture.boxes.answers = {"Dee", "Eve"};
+
+  // Timers that the wait lets run: the clock ticks, the player presses End
+  // Game, a ball and the close box, and the other copy lets go at last.
+  DuringTheWait seen;
+  QTimer::singleShot(50, [&] { tick(*window.timer()); });
+  QTimer::singleShot(150, [&] {
+    seen.ran = true;
+    seen.busy = fixture.score_file.busy();
+    seen.wait_cursor = QGuiApplication::overrideCursor() != nullptr &&
+                       QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    seen.clock_after_tick = clock->text();
+    seen.clock_paints_after_tick = clock_paints.paints;
+    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    press(window, centre_of(fixture.game(), ball));
+    seen.close_refused = !window.close();
+  });
+  QTimer::singleShot(250, [&] { other.release(); });
+  const int paints_before = clock_paints.paints;
+  QTest::mouseClick(window.Command2, Qt::LeftButton);
+
+  QVERIFY(seen.ran);
+  QVERIFY(seen.busy);
+  QVERIFY(seen.wait_cursor);
+  // The tick was counted and drawn before the wait was over.
+  QCOMPARE(seen.clock_after_tick, QString("Time: 00:01"));
+  QVERIFY(seen.clock_paints_after_tick > paints_before);
+  // Nothing the player pressed meanwhile ran: one name box, no selection,
+  // the window still open.
+  QCOMPARE(fixture.boxes.shown, std::vector<std::string>{name_box});
+  QCOMPARE(fixture.game().selected_cell, std::int16_t{0});
+  QVERIFY(seen.close_refused);
+  QVERIFY(window.isVisible());
+  // The record went in once the other copy let go, and the game is the
+  // player's again.
+  // The record holds the time the name box closed at, before the wait.
+  QCOMPARE(score_file_bytes(), three + bytes_of(score_record("Dee", 0)));
+  QVERIFY(!fixture.score_file.busy());
+  QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+  QVERIFY(window.opener().find(Form::Scores) != nullptr);
+  QTest::mouseClick(window.Command2, Qt::LeftButton);
+  QCOMPARE(fixture.boxes.shown, (std::vector<std::string>{name_box, name_box}));
+}
+
+QTEST_MAIN(LockWaitTest)
+#include "test_lock_wait.moc"
