@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QWindow>
 
+#include "board/qt/units.h"
+
 namespace orbilan {
 
 namespace {
@@ -35,13 +37,16 @@ void keep_untitled(QWidget& box) {
 }  // namespace
 
 void QtBoxes::MsgBox(const std::string& prompt, int style, const std::string& title) {
-  // One OK button always; a stop icon for the game's errors, an information
-  // icon for what is only news.
+  // One OK button always; a stop icon for the game's errors, a warning sign
+  // for what the player must know though nothing went wrong on their side,
+  // an information icon for what is only news.
   const QMessageBox::Icon icon = style == stop_icon_style          ? QMessageBox::Critical
+                                 : style == warning_icon_style     ? QMessageBox::Warning
                                  : style == information_icon_style ? QMessageBox::Information
                                                                    : QMessageBox::NoIcon;
-  QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(prompt),
-                  QMessageBox::Ok, parent_);
+  // A prompt's line breaks are the game's ("\n\r"), one break each.
+  QMessageBox box(icon, QString::fromStdString(title), to_display(prompt), QMessageBox::Ok,
+                  parent_);
   box.setObjectName("MsgBox");
   // Texts are shown as they are, never read as markup.
   box.setTextFormat(Qt::PlainText);

@@ -90,7 +90,8 @@ class ScoresWindowTest : public QObject {
   void ok_closes_the_window();
   void tells_when_the_rest_was_not_listed_data();
   void tells_when_the_rest_was_not_listed();
-  void the_box_about_the_rest_is_plain_news();
+  void the_boxes_as_the_player_sees_them_data();
+  void the_boxes_as_the_player_sees_them();
   void warns_when_the_file_was_not_read_whole_data();
   void warns_when_the_file_was_not_read_whole();
 };
@@ -307,15 +308,39 @@ void ScoresWindowTest::tells_when_the_rest_was_not_listed() {
   QCOMPARE(scores.column(2), QString("Score\n\n40\n30\n20\n10\n"));
 }
 
-void ScoresWindowTest::the_box_about_the_rest_is_plain_news() {
-  // The real box, from the real Score menu: an information icon, one OK, the
-  // text as it stands; after OK the window opens with what was read.
-  write_score_file(bytes_of(records_of({"A|10|0|1", "B|30|0|2", "C|20|0|3"})));
+void ScoresWindowTest::the_boxes_as_the_player_sees_them_data() {
+  QTest::addColumn<QString>("what");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QMessageBox::Icon>("icon");
+  QTest::addColumn<QString>("listed");  // the Score column after OK
+  // News, not a failure: nothing is lost.
+  QTest::newRow("more games than are read") << "more games"
+                                            << "Only the first 2 games in \"score.dat\" are listed."
+                                            << QMessageBox::Information << "Score\n\n30\n10\n";
+  // A warning: the list lacks games, though the player did nothing wrong.
+  QTest::newRow("a file that cannot be read")
+      << "folder"
+      << "Not every game in \"score.dat\" could be read, so this list may be incomplete or "
+         "empty.\nIt is not a regular file."
+      << QMessageBox::Warning << "Score\n\n";
+}
+
+// The real box, from the real Score menu: its icon, one OK, the text as it
+// stands; after OK the window opens with what was read.
+void ScoresWindowTest::the_boxes_as_the_player_sees_them() {
+  QFETCH(QString, what);
+  QFETCH(QString, text);
+  QFETCH(QMessageBox::Icon, icon);
+  QFETCH(QString, listed);
+  if (what == "folder")
+    make_odd_score_file("folder");
+  else
+    write_score_file(bytes_of(records_of({"A|10|0|1", "B|30|0|2", "C|20|0|3"})));
   RealBoxesFixture fixture({}, nullptr, {.records_read = 2});
   QPointer<Orbilan2Window>& window = fixture.window;
 
-  QString title, text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString shown_title, shown_text;
+  QMessageBox::Icon shown_icon = QMessageBox::NoIcon;
   QList<QMessageBox::StandardButton> buttons;
   Qt::TextFormat format = Qt::AutoText;
   bool scores_open_behind = true;
@@ -324,9 +349,9 @@ void ScoresWindowTest::the_box_about_the_rest_is_plain_news() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
     reader.stop();
-    title = box->windowTitle();
-    text = box->text();
-    icon = box->icon();
+    shown_title = box->windowTitle();
+    shown_text = box->text();
+    shown_icon = box->icon();
     format = box->textFormat();
     for (QAbstractButton* button : box->buttons()) buttons << box->standardButton(button);
     scores_open_behind = window->opener().find(Form::Scores) != nullptr;
@@ -336,17 +361,17 @@ void ScoresWindowTest::the_box_about_the_rest_is_plain_news() {
   window->score_mnu->trigger();
   reader.stop();
 
-  QCOMPARE(title, QString("Scores"));
-  QCOMPARE(text, QString("Only the first 2 games in \"score.dat\" are listed."));
-  QCOMPARE(icon, QMessageBox::Information);
+  QCOMPARE(shown_title, QString("Scores"));
+  QCOMPARE(shown_text, text);
+  QCOMPARE(shown_icon, icon);
   QCOMPARE(format, Qt::PlainText);
   QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-  // Told before the window shows, which then lists the two games read.
+  // Told before the window shows, which then lists the games read.
   QVERIFY(!scores_open_behind);
   auto* scores = qobject_cast<ScoresWindow*>(window->opener().find(Form::Scores));
   QVERIFY(scores);
   QVERIFY(QTest::qWaitForWindowExposed(scores));
-  QCOMPARE(accessible_name(scores->findChild<QLabel*>("Label2")), QString("Score\n\n30\n10\n"));
+  QCOMPARE(accessible_name(scores->findChild<QLabel*>("Label2")), listed);
 }
 
 void ScoresWindowTest::warns_when_the_file_was_not_read_whole_data() {
