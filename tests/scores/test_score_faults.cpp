@@ -82,7 +82,6 @@ class ScoreFaults : public QObject {
   void no_second_wait_begins_during_a_wait();
   void a_file_there_but_not_read_whole_data();
   void a_file_there_but_not_read_whole();
-  void a_missing_file_is_no_trouble();
   void a_link_that_is_not_the_players_is_left_alone_data();
   void a_link_that_is_not_the_players_is_left_alone();
   void a_link_that_leads_nowhere_data();
@@ -512,18 +511,6 @@ void ScoreFaults::a_file_there_but_not_read_whole() {
   QCOMPARE(form.listed(), static_cast<std::size_t>(listed));
   if (listed > 0) QCOMPARE(form.line(1, 2), std::to_string(10 * listed));
   QCOMPARE(troubled.target_bytes(), before);
-}
-
-void ScoreFaults::a_missing_file_is_no_trouble() {
-  TestScoreFile score;
-  RecordingOpener opener;
-  ScriptedBoxes boxes;
-  Scores form(opener, boxes, score.file);
-  form.Form_Load();
-  QVERIFY(boxes.shown.empty());
-  QCOMPARE(form.listed(), std::size_t{0});
-  QCOMPARE(score_file_bytes(), QByteArray());
-  QVERIFY(QFileInfo(score_file_name).isFile());
 }
 
 void ScoreFaults::a_link_that_is_not_the_players_is_left_alone_data() {

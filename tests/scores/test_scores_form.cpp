@@ -152,6 +152,8 @@ void ScoresFormTest::a_missing_file_lists_the_headers_and_is_made() {
   QCOMPARE(form.text(1), "Score\n\r\n\r");
   QCOMPARE(form.text(2), "Time\n\r\n\r");
   QCOMPARE(form.listed(), std::size_t{0});
+  // Nothing was lost: no box says so.
+  QVERIFY(boxes.shown.empty());
   QVERIFY(std::filesystem::is_regular_file(score_file_name));
   QCOMPARE(std::filesystem::file_size(score_file_name), std::uintmax_t{0});
 }
