@@ -133,7 +133,9 @@ class Soak {
   GameFixture& fixture_;
   Orbilan2& game_;
   std::mt19937 dice_{soak_seed};
-  std::vector<ScoreRecord> saved_;  // every record the game said it kept
+  // Every record the game said it kept, as the file should hold it: the
+  // bytes alone, so that what the session keeps grows no faster than the file.
+  QByteArray saved_;
   int events_ = 0;
   int chosen_level_ = 0;  // the number the last Levels option stands for
 };
@@ -272,7 +274,7 @@ Soak::Expect Soak::end_game() {
       fixture_.boxes.shown.begin() + static_cast<std::ptrdiff_t>(boxes_before),
       fixture_.boxes.shown.end(), [](const std::string& box) { return box.ends_with("ERROR!"); });
   if (record.name.find_first_not_of(' ') != std::string::npos && !refused) {
-    saved_.push_back(record);
+    saved_ += bytes_of(record);
     ++records_saved;
   }
   if (chance(50)) {
@@ -361,8 +363,10 @@ QString Soak::check(Expect expect, const Snapshot& before) {
   }
   // Between End Games only the size is looked at, every time.
   const qint64 size = QFileInfo(score_file_name).size();
-  if (size != static_cast<qint64>(saved_.size()) * record_size)
-    return QString("the score file holds %1 bytes for %2 records").arg(size).arg(saved_.size());
+  if (size != saved_.size())
+    return QString("the score file holds %1 bytes for %2 records")
+        .arg(size)
+        .arg(saved_.size() / record_size);
   return {};
 }
 
@@ -409,10 +413,10 @@ QString Soak::check_score_file() {
   const QByteArray bytes = score_file_bytes();
   if (bytes.size() % record_size != 0)
     return QString("the score file holds %1 bytes, no whole number of records").arg(bytes.size());
-  if (bytes != bytes_of(saved_))
+  if (bytes != saved_)
     return QString("the score file holds %1 records, not the %2 saved ones in order")
         .arg(bytes.size() / record_size)
-        .arg(saved_.size());
+        .arg(saved_.size() / record_size);
   return {};
 }
 
