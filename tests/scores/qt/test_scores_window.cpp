@@ -97,7 +97,10 @@ class ScoresWindowTest : public QObject {
 };
 
 void ScoresWindowTest::init() { remove_score_file(); }
-void ScoresWindowTest::cleanup() { remove_score_file(); }
+void ScoresWindowTest::cleanup() {
+  destroy_all_windows();
+  remove_score_file();
+}
 
 void ScoresWindowTest::lays_out_the_columns() {
   ScoresFixture scores;
