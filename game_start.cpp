@@ -18,7 +18,7 @@ QWidget* make_window(Form form, const WindowParts& parts) {
     case Form::Game_Options:
       return new GameOptionsWindow(parts.settings, parts.boxes, &parts.main_window);
     case Form::Scores:
-      return new ScoresWindow(&parts.main_window, parts.boxes);
+      return new ScoresWindow(&parts.main_window, parts.boxes, parts.readers);
     case Form::how_to_play1:
       return new HowToPlayWindow(&parts.main_window);
     case Form::About1:

@@ -186,6 +186,18 @@ __attribute__((noinline)) long orbilan_measured_nothing(QWindow* window, QPoint 
 __attribute__((noinline)) long orbilan_measured_tick(QTimer* timer) {
   return orbilan::tick_through_loop(*timer);
 }
+__attribute__((noinline)) void orbilan_measured_answers_select(int milliseconds) {
+  QTest::qWait(milliseconds);
+}
+__attribute__((noinline)) void orbilan_measured_answers_move(int milliseconds) {
+  QTest::qWait(milliseconds);
+}
+__attribute__((noinline)) void orbilan_measured_answers_nothing(int milliseconds) {
+  QTest::qWait(milliseconds);
+}
+__attribute__((noinline)) void orbilan_measured_answers_tick(int milliseconds) {
+  QTest::qWait(milliseconds);
+}
 }
 
 namespace orbilan {
@@ -222,6 +234,27 @@ EventCost tick(QTimer& timer, bool measured) {
   clock.start();
   const long painted = measured ? orbilan_measured_tick(&timer) : tick_through_loop(timer);
   return {painted, static_cast<long>(clock.nsecsElapsed())};
+}
+
+void answer_questions(EventKind kind, int milliseconds, bool measured) {
+  if (!measured) {
+    QTest::qWait(milliseconds);
+    return;
+  }
+  switch (kind) {
+    case EventKind::select:
+      orbilan_measured_answers_select(milliseconds);
+      break;
+    case EventKind::move:
+      orbilan_measured_answers_move(milliseconds);
+      break;
+    case EventKind::nothing:
+      orbilan_measured_answers_nothing(milliseconds);
+      break;
+    case EventKind::tick:
+      orbilan_measured_answers_tick(milliseconds);
+      break;
+  }
 }
 
 }  // namespace orbilan

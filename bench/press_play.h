@@ -99,6 +99,10 @@ EventCost press(EventKind kind, QWidget& board, QPoint pixel, bool measured);
 // leaves to do until the frame is on screen; collected when `measured`.
 // The timer runs, with an interval long enough that it never fires itself.
 EventCost tick(QTimer& timer, bool measured);
+// After an event of that kind: `milliseconds` of the event loop, in which a
+// screen reader that listens asks the game about what the event told it and
+// the game answers; collected by callgrind when `measured`.
+void answer_questions(EventKind kind, int milliseconds, bool measured);
 // An interval that a timer of the probes never reaches.
 inline constexpr int never_ms = 24 * 3600 * 1000;
 

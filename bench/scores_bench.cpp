@@ -19,6 +19,7 @@
 
 #include "bench/games_file.h"
 #include "board/null_front_end.h"
+#include "board/qt/screen_readers.h"
 #include "scores/qt/scores_window.h"
 #include "scores/score_file.h"
 #include "scores/score_order.h"
@@ -75,7 +76,7 @@ void BM_open_scores_window(benchmark::State& state) {
   write_games_file(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     ScriptedBoxes boxes;
-    ScoresWindow window(nullptr, boxes);
+    ScoresWindow window(nullptr, boxes, desktop_screen_readers());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
   }
@@ -90,7 +91,7 @@ void BM_scores_window_memory(benchmark::State& state) {
   write_games_file(28);
   {
     ScriptedBoxes boxes;
-    ScoresWindow warm_up(nullptr, boxes);
+    ScoresWindow warm_up(nullptr, boxes, desktop_screen_readers());
     warm_up.show();
     if (!QTest::qWaitForWindowExposed(&warm_up)) state.SkipWithError("the window was not shown");
   }
@@ -99,7 +100,7 @@ void BM_scores_window_memory(benchmark::State& state) {
     state.counters["rss_before_MiB"] = resident();
     state.counters["heap_before_MiB"] = allocated();
     ScriptedBoxes boxes;
-    auto* window = new ScoresWindow(nullptr, boxes);
+    auto* window = new ScoresWindow(nullptr, boxes, desktop_screen_readers());
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) state.SkipWithError("the window was not shown");

@@ -18,6 +18,7 @@
 
 #include "bench/games_file.h"
 #include "board/null_front_end.h"
+#include "board/qt/screen_readers.h"
 #include "scores/qt/scores_window.h"
 
 using namespace orbilan;
@@ -26,7 +27,7 @@ namespace {
 
 // Closing the window is left out: the player does not wait for it.
 ScoresWindow* open_window(Boxes& boxes) {
-  auto* window = new ScoresWindow(nullptr, boxes);
+  auto* window = new ScoresWindow(nullptr, boxes, desktop_screen_readers());
   window->show();
   if (QTest::qWaitForWindowExposed(window)) return window;
   delete window;

@@ -32,8 +32,10 @@ class Scores {
   void Form_Load();
   void Command1_Click();
 
-  // How many games the columns list.
+  // How many games the columns list, and the lines above the first: the
+  // header and the blank line below it.
   std::size_t listed() const { return listed_.size(); }
+  static constexpr std::size_t header_lines = 2;
   // A column's whole text: its caption, then one line per listed game, best
   // first, each ended by a line feed and a carriage return.
   std::string text(std::size_t column) const;
@@ -48,8 +50,6 @@ class Scores {
   std::string line(std::size_t column, std::size_t k) const;
 
  private:
-  static constexpr std::size_t header_lines = 2;
-
   // Appends listed game k's line in that column, without its line break.
   void append_game(std::size_t column, std::size_t k, std::string& text) const;
 

@@ -9,6 +9,7 @@
 #include "board/cell_contents.h"
 #include "board/main_form.h"
 #include "board/qt/board_view.h"
+#include "board/qt/screen_readers.h"
 
 namespace orbilan {
 
@@ -17,17 +18,6 @@ namespace {
 constexpr int rows = 10;
 constexpr int columns = 10;
 constexpr int cells = rows * columns;
-
-BoardEventSink event_sink = nullptr;
-
-bool announcing() { return event_sink || QAccessible::isActive(); }
-
-void send(QAccessibleEvent& event) {
-  if (event_sink)
-    event_sink(&event);
-  else
-    QAccessible::updateAccessibility(&event);
-}
 
 bool is_selected(const BoardView& board, int cell) { return board.game().selected_cell == cell; }
 
@@ -107,14 +97,13 @@ class BoardCell final : public QAccessibleInterface, public QAccessibleTableCell
   int cell_;
 };
 
-// The board: its own controls (the two buttons and the score panel), then
-// its 100 squares, row by row.
+// The board: its 100 squares, row by row. The table manages its cells (Qt
+// tells AT-SPI so of every table), so a screen reader asks a cell for its
+// name when it reads it, and a square whose contents change is not told.
 class BoardTable final : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit BoardTable(BoardView* board)
-      : QAccessibleWidget(board, QAccessible::Table), board_(board) {
-    remember_board();
-  }
+      : QAccessibleWidget(board, QAccessible::Table), board_(board) {}
   ~BoardTable() override {
     for (const QAccessible::Id id : ids_)
       if (id) QAccessible::deleteAccessibleInterface(id);
@@ -125,29 +114,23 @@ class BoardTable final : public QAccessibleWidget, public QAccessibleTableInterf
     return QAccessibleWidget::interface_cast(type);
   }
 
-  int childCount() const override { return controls() + cells; }
+  int childCount() const override { return cells; }
   QAccessibleInterface* child(int index) const override {
-    if (index < 0) return nullptr;
-    if (index < controls()) return QAccessibleWidget::child(index);
-    const int cell = index - controls() + 1;
-    return cell <= cells ? cell_at(cell) : nullptr;
+    return index >= 0 && index < cells ? cell_at(index + 1) : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     for (int cell = 1; cell <= cells; ++cell)
-      if (ids_[cell] && QAccessible::accessibleInterface(ids_[cell]) == child)
-        return controls() + cell - 1;
-    return QAccessibleWidget::indexOfChild(child);
+      if (ids_[cell] && QAccessible::accessibleInterface(ids_[cell]) == child) return cell - 1;
+    return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    if (QAccessibleInterface* control = QAccessibleWidget::childAt(x, y)) return control;
     const QPoint point = board_->mapFromGlobal(QPoint(x, y));
     for (int cell = 1; cell <= cells; ++cell)
       if (board_->square_rect(cell).contains(point)) return cell_at(cell);
     return nullptr;
   }
   QAccessibleInterface* focusChild() const override {
-    if (board_->hasFocus()) return cell_at(board_->cursor().cell());
-    return QAccessibleWidget::focusChild();
+    return board_->hasFocus() ? cell_at(board_->cursor().cell()) : nullptr;
   }
 
   QAccessibleInterface* caption() const override { return nullptr; }
@@ -184,59 +167,14 @@ class BoardTable final : public QAccessibleWidget, public QAccessibleTableInterf
     return QAccessible::accessibleInterface(id);
   }
 
-  void announce_changes() {
-    int first = cells + 1;
-    int last = 0;
-    for (int cell = 1; cell <= cells; ++cell) {
-      const QString name = cell_name(*board_, cell);
-      if (name == names_[cell]) continue;
-      names_[cell] = name;
-      QAccessibleEvent changed(cell_at(cell), QAccessible::NameChanged);
-      send(changed);
-      first = std::min(first, cell);
-      last = std::max(last, cell);
-    }
-    if (last > 0) {
-      QAccessibleTableModelChangeEvent table(board_, QAccessibleTableModelChangeEvent::DataChanged);
-      table.setFirstRow((first - 1) / columns);
-      table.setLastRow((last - 1) / columns);
-      table.setFirstColumn(0);
-      table.setLastColumn(columns - 1);
-      send(table);
-    }
-    const std::int16_t selected_cell = board_->game().selected_cell;
-    if (selected_cell != selected_cell_) {
-      tell_selection(selected_cell_, QAccessible::SelectionRemove);
-      tell_selection(selected_cell, QAccessible::SelectionAdd);
-      selected_cell_ = selected_cell;
-    }
-  }
-
  private:
-  int controls() const { return QAccessibleWidget::childCount(); }
   bool selected() const {
     const std::int16_t cell = board_->game().selected_cell;
     return cell >= 1 && cell <= cells;
   }
-  void remember_board() {
-    for (int cell = 1; cell <= cells; ++cell) names_[cell] = cell_name(*board_, cell);
-    selected_cell_ = board_->game().selected_cell;
-  }
-  void tell_selection(int cell, QAccessible::Event type) {
-    if (cell < 1 || cell > cells) return;
-    QAccessible::State selected;
-    selected.selected = true;
-    QAccessibleStateChangeEvent state(cell_at(cell), selected);
-    send(state);
-    QAccessibleEvent selection(cell_at(cell), type);
-    send(selection);
-  }
 
   BoardView* board_;
   mutable std::array<QAccessible::Id, cells + 1> ids_{};
-  // What screen readers were last told.
-  std::array<QString, cells + 1> names_;
-  std::int16_t selected_cell_ = 0;
 };
 
 QAccessibleInterface* board_factory(const QString&, QObject* object) {
@@ -264,19 +202,46 @@ void install_board_accessibility(BoardView& board) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(view));
 }
 
-void announce_board_changes(BoardView& board) {
-  if (!announcing()) return;
-  if (BoardTable* table = table_of(board)) table->announce_changes();
+BoardVoice::BoardVoice(BoardView& board, QWidget& window, ScreenReaders& readers)
+    : board_(board), announcer_(window, readers) {}
+
+void BoardVoice::tell_changes(bool pressed) {
+  ScreenReaders& readers = announcer_.readers();
+  if (!readers.listening()) {
+    // What nobody heard cannot be told as a change later.
+    heard_.reset();
+    return;
+  }
+  const Orbilan2& game = board_.game();
+  if (heard_) {
+    // A ball selected, in place of the one selected before. A selection that
+    // ends because its ball moved away (or the board was cleared) is not told
+    // for the square left empty: the move's news says where the ball went,
+    // and each event costs a screen reader's questions about it.
+    if (game.selected_cell != heard_->selected && game.selected_cell != 0) {
+      tell_selection(heard_->selected, QAccessible::SelectionRemove);
+      tell_selection(game.selected_cell, QAccessible::SelectionAdd);
+    }
+    if (pressed) announcer_.announce(QString::fromStdString(move_report(*heard_, game)));
+  }
+  heard_ = board_heard(game);
 }
 
-void announce_cursor_square(BoardView& board) {
-  if (!announcing() || !board.hasFocus()) return;
-  BoardTable* table = table_of(board);
+void BoardVoice::tell_cursor() {
+  ScreenReaders& readers = announcer_.readers();
+  if (!readers.listening() || !board_.hasFocus()) return;
+  BoardTable* table = table_of(board_);
   if (!table) return;
-  QAccessibleEvent focus(table->cell_at(board.cursor().cell()), QAccessible::Focus);
-  send(focus);
+  QAccessibleEvent focus(table->cell_at(board_.cursor().cell()), QAccessible::Focus);
+  readers.tell(focus);
 }
 
-void set_board_event_sink(BoardEventSink sink) { event_sink = sink; }
+void BoardVoice::tell_selection(int cell, QAccessible::Event type) {
+  BoardTable* table = table_of(board_);
+  if (!table || cell < 1 || cell > cells) return;
+  // Qt's bridge tells this as the cell's selected state changing.
+  QAccessibleEvent selection(table->cell_at(cell), type);
+  announcer_.readers().tell(selection);
+}
 
 }  // namespace orbilan

@@ -1,11 +1,16 @@
 #pragma once
 // The board as a screen reader sees it: a table of 10 rows and 10 columns,
 // one cell per square, named by what it holds ("green ball", "empty"), the
-// selected ball's cell selected and the keyboard cursor's cell focused. The
-// board tells screen readers when squares change, when a ball is selected
-// and when the cursor moves.
+// selected ball's cell selected and the keyboard cursor's cell focused; and
+// what the board tells screen readers as the game goes.
 
-class QAccessibleEvent;
+#include <QAccessible>
+#include <optional>
+
+#include "board/cell_contents.h"
+#include "board/qt/screen_readers.h"
+
+class QWidget;
 
 namespace orbilan {
 
@@ -15,17 +20,32 @@ class BoardView;
 // board is made.
 void install_board_accessibility(BoardView& board);
 
-// Tells what changed on the board since it was last told: each square whose
-// contents changed, the table's changed range, and a selection that moved.
-void announce_board_changes(BoardView& board);
-// Tells that the cursor's square is the focused cell, while the board has
-// the keyboard focus.
-void announce_cursor_square(BoardView& board);
+// Tells screen readers where the cursor is, which ball is selected, and
+// after a press what it did: the move's result in words (move_report),
+// spoken as news of the board's window. A screen reader reads a square's
+// contents from its cell when it comes to it.
+class BoardVoice {
+ public:
+  // `window` is the board's top-level window; it and `readers` outlive the
+  // voice.
+  BoardVoice(BoardView& board, QWidget& window, ScreenReaders& readers);
 
-// Where the board's accessibility events go: to the screen readers (null,
-// the default), or to a recorder of a test, which then gets them whether or
-// not a screen reader listens.
-using BoardEventSink = void (*)(QAccessibleEvent* event);
-void set_board_event_sink(BoardEventSink sink);
+  // After the board is shown anew: a selection that moved, and when
+  // `pressed`, what the press on the board did since the board was last
+  // told.
+  void tell_changes(bool pressed);
+  // The cursor's square as the focused cell, while the board has the
+  // keyboard focus.
+  void tell_cursor();
+
+ private:
+  void tell_selection(int cell, QAccessible::Event type);
+
+  BoardView& board_;
+  Announcer announcer_;
+  // The board as screen readers were last told of it; none while nobody
+  // listened.
+  std::optional<BoardHeard> heard_;
+};
 
 }  // namespace orbilan

@@ -62,9 +62,6 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  const bool was_shown = cursor_shown();
-  keyboard_in_use_ = true;
-  if (!was_shown) update(square_rect(cursor_.cell()));
   if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
     QWidget::keyPressEvent(event);
     return;
@@ -85,9 +82,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      // Exactly a left mouse press at the middle of the square.
-      cursor_.press(game_);
-      emit pressed();
+      press_cursor_square();
       break;
     default:
       QWidget::keyPressEvent(event);
@@ -103,10 +98,19 @@ void BoardView::move_cursor(int columns, int rows) {
   announce_cursor();
 }
 
-void BoardView::focusInEvent(QFocusEvent* event) {
-  // Tab is a key too: the player arriving by it sees where the cursor is.
-  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-    keyboard_in_use_ = true;
+bool BoardView::cursor_shown() const {
+  return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void BoardView::press_cursor_square() {
+  // Exactly a left mouse press at the middle of the square.
+  pressing_ = true;
+  cursor_.press(game_);
+  emit pressed();
+  pressing_ = false;
+}
+
+void BoardView::focusInEvent(QFocusEvent*) {
   // Only the cursor's square changes; the rest of the board stays as it is.
   update(cursor_square_);
   // The board's own focus is told after this event; the cursor's square is
@@ -119,6 +123,6 @@ void BoardView::focusOutEvent(QFocusEvent*) {
   update(cursor_square_);
 }
 
-void BoardView::announce_cursor() { announce_cursor_square(*this); }
+void BoardView::announce_cursor() { voice_.tell_cursor(); }
 
 }  // namespace orbilan

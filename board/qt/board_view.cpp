@@ -60,7 +60,8 @@ bool BoardView::on_its_place(int cell, const Shape& shape, qreal ratio) const {
          whole(shape.Height * ratio / twips_per_pixel);
 }
 
-BoardView::BoardView(QWidget& window, Orbilan2& game) : QWidget(&window), game_(game) {
+BoardView::BoardView(QWidget& parent, QWidget& window, Orbilan2& game, ScreenReaders& readers)
+    : QWidget(&parent), game_(game), voice_(*this, window, readers) {
   setObjectName("board");
   setAccessibleName("Board");
   // The board paints every pixel of its own, the background around the
@@ -158,17 +159,16 @@ void BoardView::paintEvent(QPaintEvent* event) {
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
   const QPointF position = event->position();
+  pressing_ = true;
   game_.Form_MouseDown(button_code(event->button()), shift_code(event->modifiers()),
                        to_twips(position.x()), to_twips(position.y()));
-  // The cursor follows the mouse to the pressed square, and hides: the
-  // player is using the mouse now.
+  // The cursor follows the mouse to the pressed square, hidden: the player
+  // is using the mouse now.
   const std::int16_t old_cell = cursor_.cell();
-  const bool was_shown = cursor_shown();
   cursor_.place(game_.clicked_cell);
-  keyboard_in_use_ = false;
-  if (was_shown) update(square_rect(old_cell));
   if (cursor_.cell() != old_cell && hasFocus()) announce_cursor();
   emit pressed();
+  pressing_ = false;
 }
 
 }  // namespace orbilan

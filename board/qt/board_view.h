@@ -8,6 +8,7 @@
 
 #include "board/controls.h"
 #include "board/keyboard_cursor.h"
+#include "board/qt/board_accessible.h"
 #include "board/qt/tile_cache.h"
 
 namespace orbilan {
@@ -28,8 +29,9 @@ class BoardView final : public QWidget {
   Q_OBJECT
 
  public:
-  // A child of `window` that shows `game`'s board; both outlive it.
-  BoardView(QWidget& window, Orbilan2& game);
+  // A child of `parent`, in the top-level `window`, that shows `game`'s
+  // board and tells `readers` of it; all outlive it.
+  BoardView(QWidget& parent, QWidget& window, Orbilan2& game, ScreenReaders& readers);
 
   // Schedules the paint of the cells whose shapes look different now from
   // what the board last scheduled, and takes their looks as painted.
@@ -37,9 +39,13 @@ class BoardView final : public QWidget {
 
   Orbilan2& game() const { return game_; }
   const KeyboardCursor& cursor() const { return cursor_; }
-  // The cursor shows while the board has the keyboard focus and the last
-  // thing the player did on it was a key, not a mouse press.
-  bool cursor_shown() const { return hasFocus() && keyboard_in_use_; }
+  // The cursor shows while the board has the keyboard focus and the
+  // keyboard is used in its window (board/qt/keyboard_use.h).
+  bool cursor_shown() const;
+  // While the game handles a press on the board, until its window has shown
+  // what the press changed.
+  bool pressing() const { return pressing_; }
+  BoardVoice& voice() { return voice_; }
   // The square of a cell, in logical pixels of this widget.
   QRect square_rect(int cell) const;
 
@@ -84,9 +90,13 @@ class BoardView final : public QWidget {
   // Tells a screen reader which square the cursor is on, once the focus
   // change that may have caused it has been told.
   void announce_cursor();
+  // Form_MouseDown(1, 0, X, Y) at the middle of the cursor's square, then
+  // the window shows what the press changed.
+  void press_cursor_square();
 
   KeyboardCursor cursor_;
-  bool keyboard_in_use_ = false;
+  BoardVoice voice_;
+  bool pressing_ = false;
   // The cursor's square as the last paint found it. A change of focus
   // repaints it from here, without asking the game: the focus also moves
   // while the main window is being taken down, when the game is gone.

@@ -4,11 +4,11 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QPushButton>
-#include <QScrollArea>
 #include <algorithm>
 
 #include "board/qt/units.h"
 #include "scores/qt/column_label.h"
+#include "scores/qt/scores_list.h"
 #include "scores/score_file.h"
 #include "windows/qt/widgets.h"
 
@@ -58,7 +58,7 @@ QFont column_font() {
 
 }  // namespace
 
-ScoresWindow::ScoresWindow(Orbilan2Window* main_window, Boxes& boxes)
+ScoresWindow::ScoresWindow(Orbilan2Window* main_window, Boxes& boxes, ScreenReaders& readers)
     : opener_(*this, Form::Scores, main_window), form_(opener_, boxes) {
   setObjectName("Scores");
   setWindowTitle("Scores");
@@ -67,22 +67,16 @@ ScoresWindow::ScoresWindow(Orbilan2Window* main_window, Boxes& boxes)
   // The three columns and their rules lie on one sheet that scrolls as a
   // whole when a long file does not fit, so the rows of the columns stay
   // side by side. Up to 28 games it fits, and no scroll bar shows.
-  scroll_area_ = new QScrollArea(this);
-  scroll_area_->setObjectName("scroll_area");
-  scroll_area_->setFrameShape(QFrame::NoFrame);
-  scroll_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  scroll_area_->viewport()->setAutoFillBackground(false);
+  scroll_area_ = new ScoresList(this, readers);
   scroll_area_->setGeometry(
       to_pixels(columns_left, columns_top, 4680 - columns_left, columns_height));
-  sheet_ = new QWidget;
-  sheet_->setObjectName("sheet");
-  sheet_->setAutoFillBackground(false);
+  QWidget* sheet = scroll_area_->sheet();
 
   const QFont font = column_font();
+  sheet->setFont(font);
   const std::array<const char*, 3> names = {"Label1", "Label2", "Label3"};
   for (std::size_t k = 0; k < columns_.size(); ++k) {
-    auto* label = new ColumnLabel(sheet_);
+    auto* label = new ColumnLabel(sheet);
     label->setObjectName(names[k]);
     // Names are the players' own text: shown as typed, never as markup.
     label->setTextFormat(Qt::PlainText);
@@ -90,8 +84,8 @@ ScoresWindow::ScoresWindow(Orbilan2Window* main_window, Boxes& boxes)
     label->setFont(font);
     columns_[k] = label;
   }
-  separators_ = {add_rule(sheet_, "Line1"), add_rule(sheet_, "Line2")};
-  QFrame* Line3 = add_rule(sheet_, "Line3");
+  separators_ = {add_rule(sheet, "Line1"), add_rule(sheet, "Line2")};
+  QFrame* Line3 = add_rule(sheet, "Line3");
   Line3->setGeometry(to_pixels(0, 360 - columns_top, 4440 - columns_left, line_thickness));
 
   QPushButton* Command1 = add_button(
@@ -100,6 +94,7 @@ ScoresWindow::ScoresWindow(Orbilan2Window* main_window, Boxes& boxes)
 
   form_.Form_Load();
   refresh();
+  close_by_escape(*this);
 }
 
 ScoresWindow::~ScoresWindow() {
@@ -112,6 +107,7 @@ void ScoresWindow::Command1_Click() { form_.Command1_Click(); }
 
 void ScoresWindow::refresh() {
   for (std::size_t k = 0; k < columns_.size(); ++k) columns_[k]->set_column(form_, k);
+  scroll_area_->set_form(form_);
   // The header, its blank line and a line per game; the line break after the
   // last game starts no line that shows.
   const double height = std::max<double>(
@@ -124,8 +120,8 @@ void ScoresWindow::refresh() {
     separators_[k]->setGeometry(to_pixels(separator_left[k] - columns_left, 0, line_thickness,
                                           height - separator_shortfall));
   }
-  sheet_->resize(to_pixels(columns_right - columns_left), to_pixels(height));
-  scroll_area_->setWidget(sheet_);
+  scroll_area_->sheet()->resize(to_pixels(columns_right - columns_left), to_pixels(height));
+  scroll_area_->setWidget(scroll_area_->sheet());
 }
 
 }  // namespace orbilan

@@ -11,19 +11,20 @@
 #include "windows/qt/secondary_opener.h"
 
 class QFrame;
-class QScrollArea;
 
 namespace orbilan {
 
 class ColumnLabel;
+class ScoresList;
+class ScreenReaders;
 
 class ScoresWindow final : public QWidget {
   Q_OBJECT
 
  public:
   // `main_window` may be null: a window made on its own. `boxes` tells the
-  // player when a file is too long to list whole.
-  ScoresWindow(Orbilan2Window* main_window, Boxes& boxes);
+  // player when a file is too long to list whole; `readers` hear the rows.
+  ScoresWindow(Orbilan2Window* main_window, Boxes& boxes, ScreenReaders& readers);
   ~ScoresWindow() override;
 
   // The list as the load step made it; the columns paint from it.
@@ -38,8 +39,7 @@ class ScoresWindow final : public QWidget {
   Scores form_;
   std::array<ColumnLabel*, 3> columns_{};
   std::array<QFrame*, 2> separators_{};  // Line1 and Line2, as tall as the columns
-  QScrollArea* scroll_area_ = nullptr;
-  QWidget* sheet_ = nullptr;
+  ScoresList* scroll_area_ = nullptr;
 };
 
 }  // namespace orbilan

@@ -40,13 +40,14 @@ class EditField final : public QLineEdit {
 // A label wraps its caption at blanks. The boxes were laid out for a narrower
 // font than some desktops have: a caption that needs more lines than its box
 // holds makes the box taller, so that no word is cut.
-void add_caption(QWidget* window, const char* name, const Label& caption, double left, double top,
-                 double width, double height) {
+QLabel* add_caption(QWidget* window, const char* name, const Label& caption, double left,
+                    double top, double width, double height) {
   QLabel* label = add_label(window, name, left, top, width, height, true);
   label->setText(QString::fromStdString(caption.Caption));
   QRect geometry = label->geometry();
   geometry.setHeight(std::max(geometry.height(), label->heightForWidth(geometry.width())));
   label->setGeometry(geometry);
+  return label;
 }
 
 QLineEdit* add_box(QWidget* window, const char* name, QRect geometry) {
@@ -71,7 +72,7 @@ GameOptionsWindow::GameOptionsWindow(Module1& settings, Boxes& boxes, Orbilan2Wi
   if (main_window)
     connect(main_window, &QObject::destroyed, this, &GameOptionsWindow::main_window_closed);
 
-  add_caption(this, "Label1", form_.Label1, 240, 240, 1215, 255);
+  QLabel* Label1 = add_caption(this, "Label1", form_.Label1, 240, 240, 1215, 255);
   Combo1 = new QComboBox(this);
   Combo1->setObjectName("Combo1");
   Combo1->setGeometry(to_pixels(1440, 240, 1455, 315));
@@ -97,10 +98,14 @@ GameOptionsWindow::GameOptionsWindow(Module1& settings, Boxes& boxes, Orbilan2Wi
   Combo1->view()->setPalette(list);
   connect(Combo1, &QComboBox::activated, this, &GameOptionsWindow::Combo1_Click);
 
-  add_caption(this, "Label2", form_.Label2, 240, 720, 2415, 255);
+  QLabel* Label2 = add_caption(this, "Label2", form_.Label2, 240, 720, 2415, 255);
   Text1 = add_box(this, "Text1", to_pixels(2760, 720, 495, 375));
-  add_caption(this, "Label3", form_.Label3, 240, 1200, 2415, 255);
+  QLabel* Label3 = add_caption(this, "Label3", form_.Label3, 240, 1200, 2415, 255);
   Text2 = add_box(this, "Text2", to_pixels(2760, 1200, 495, 375));
+  // Each caption names the field beside it for a screen reader.
+  Label1->setBuddy(Combo1);
+  Label2->setBuddy(Text1);
+  Label3->setBuddy(Text2);
 
   QPushButton* Command1 = add_button(
       this, "Command1", QString::fromStdString(form_.Command1.Caption), 1320, 2400, 2175, 375);
@@ -112,6 +117,7 @@ GameOptionsWindow::GameOptionsWindow(Module1& settings, Boxes& boxes, Orbilan2Wi
   Combo1->setCurrentIndex(form_.Combo1.ListIndex);
   Combo1->clearEditText();
   refresh();
+  close_by_escape(*this);
 }
 
 void GameOptionsWindow::Combo1_Click(int position) {

@@ -1,5 +1,6 @@
 #include "windows/qt/levels_window.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,17 @@ std::array<const OptionButton*, 3> options_of(const levels& form) {
   return {&form.Option1, &form.Option2, &form.Option3};
 }
 
+// The options' group: it draws nothing, and tells a screen reader the group's
+// name, which each option is then labelled by. The caption beside the
+// options is what the eye reads.
+class UnseenGroup final : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {}
+};
+
 }  // namespace
 
 LevelsWindow::LevelsWindow(Module1& settings, Orbilan2Window* main_window)
@@ -28,21 +40,28 @@ LevelsWindow::LevelsWindow(Module1& settings, Orbilan2Window* main_window)
   setWindowTitle("Levels");
   resize(to_pixels(2595), to_pixels(1965));
 
-  add_label(this, "Label4", 240, 360, 1095, 255, false)
-      ->setText(QString::fromStdString(form_.Label4.Caption));
+  QLabel* Label4 = add_label(this, "Label4", 240, 360, 1095, 255, false);
+  Label4->setText(QString::fromStdString(form_.Label4.Caption));
 
-  // Siblings, so the three form one group with exactly one selected.
+  // The three lie in a group of their own, unseen, named as the caption
+  // beside them; siblings, they form one group with exactly one selected.
+  auto* group = new UnseenGroup(Label4->text(), this);
+  group->setObjectName("levels_group");
+  const QRect area = to_pixels(1440, option_tops[0], 855, option_tops[2] + 255 - option_tops[0]);
+  int width = area.width();
   const std::array<const OptionButton*, 3> data = options_of(form_);
   for (std::size_t k = 0; k < options_.size(); ++k) {
-    auto* option = new QRadioButton(QString::fromStdString(data[k]->Caption), this);
+    auto* option = new QRadioButton(QString::fromStdString(data[k]->Caption), group);
     option->setObjectName(option_names[k]);
     // Laid out for a narrower font than most desktops have: a caption wider
     // than its box widens the box to the right, so that it is not cut.
-    QRect geometry = to_pixels(1440, option_tops[k], 855, 255);
+    QRect geometry = to_pixels(1440, option_tops[k], 855, 255).translated(-area.topLeft());
     geometry.setWidth(std::max(geometry.width(), option->sizeHint().width()));
     option->setGeometry(geometry);
+    width = std::max(width, geometry.right() + 1);
     options_[k] = option;
   }
+  group->setGeometry(area.x(), area.y(), width, area.height());
   connect(options_[0], &QRadioButton::clicked, this, &LevelsWindow::Option1_Click);
   connect(options_[1], &QRadioButton::clicked, this, &LevelsWindow::Option2_Click);
   connect(options_[2], &QRadioButton::clicked, this, &LevelsWindow::Option3_Click);
@@ -53,6 +72,7 @@ LevelsWindow::LevelsWindow(Module1& settings, Orbilan2Window* main_window)
 
   form_.Form_Load();
   refresh();
+  close_by_escape(*this);
 }
 
 void LevelsWindow::Option1_Click() {

@@ -1,18 +1,26 @@
 #include "windows/qt/main_window.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
 
 #include "board/qt/board_accessible.h"
+#include "board/qt/keyboard_use.h"
 #include "board/qt/units.h"
 #include "windows/qt/widgets.h"
 
@@ -29,11 +37,68 @@ constexpr double label_left = 120;
 constexpr double label_right_margin = 45;
 constexpr double label_width = frame_width - label_left - label_right_margin;
 
+// The client area below the menu bar as a screen reader reads it: the two
+// buttons, the board, then the score panel, as the eye reads them. Among the
+// widgets the board comes first, since it lies under the others.
+class ClientArea final : public QAccessibleWidget {
+ public:
+  explicit ClientArea(QWidget* client) : QAccessibleWidget(client, QAccessible::Client) {}
+
+  int childCount() const override { return static_cast<int>(in_reading_order().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> children = in_reading_order();
+    if (index < 0 || index >= children.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(children[index]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child ? static_cast<int>(in_reading_order().indexOf(child->object())) : -1;
+  }
+
+ private:
+  QList<QWidget*> in_reading_order() const {
+    QList<QWidget*> children;
+    for (const char* name : {"Command1", "Command2", "board", "Frame1"})
+      if (auto* child = widget()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
+        children << child;
+    return children;
+  }
+};
+
+// The menu bar's look, with the command the keyboard is on highlighted as a
+// menu open from it is: by itself the style shows no mark there, so a player
+// who opened the bar with F10 or Alt would not see where the keyboard is. A
+// mouse over the bar shows what it always has, since the bar has the focus
+// only while the keyboard is on it.
+class KeyboardMenuBarStyle final : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_MenuBarItem && widget && widget->hasFocus() &&
+        (option->state & State_Selected)) {
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+        QStyleOptionMenuItem marked = *item;
+        marked.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &marked, painter, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+};
+
+QAccessibleInterface* client_factory(const QString&, QObject* object) {
+  if (object->objectName() == QLatin1String("client") && object->isWidgetType())
+    return new ClientArea(static_cast<QWidget*>(object));
+  return nullptr;
+}
+
 }  // namespace
 
 Orbilan2Window::Orbilan2Window(Module1& settings, Boxes& boxes, WindowMaker make,
-                               RandomSource& random)
-    : opener_(*this, make, {*this, settings, boxes}),
+                               RandomSource& random, ScreenReaders& readers)
+    : opener_(*this, make, {*this, settings, boxes, readers}),
       boxes_(*this, boxes),
       game_(settings, boxes_, random, opener_) {
   setObjectName("Orbilan2");
@@ -43,10 +108,24 @@ Orbilan2Window::Orbilan2Window(Module1& settings, Boxes& boxes, WindowMaker make
   // process ends when the last one has closed.
   setAttribute(Qt::WA_DeleteOnClose);
 
-  board_ = new BoardView(*this, game_);
+  watch_keyboard_use();
+  static const bool installed = [] {
+    QAccessible::installFactory(client_factory);
+    return true;
+  }();
+  (void)installed;
+  // The board fills the client area; the buttons and the score panel lie
+  // over it, beside it in the tree, so that a screen reader finds them
+  // outside the board's table.
+  auto* client = new QWidget(this);
+  client->setObjectName("client");
+  auto* fill = new QGridLayout(client);
+  fill->setContentsMargins(0, 0, 0, 0);
+  board_ = new BoardView(*client, *this, game_, readers);
+  fill->addWidget(board_);
   install_board_accessibility(*board_);
   connect(board_, &BoardView::pressed, this, &Orbilan2Window::refresh);
-  setCentralWidget(board_);
+  setCentralWidget(client);
   timer_ = new QTimer(this);
   timer_->setObjectName("Timer1");
   connect(timer_, &QTimer::timeout, this, &Orbilan2Window::Timer1_Timer);
@@ -62,17 +141,18 @@ Orbilan2Window::Orbilan2Window(Module1& settings, Boxes& boxes, WindowMaker make
 }
 
 void Orbilan2Window::build_frame() {
-  Command1 = add_button(board_, "Command1", "New Game", 480, 0, 1695, 375);
+  QWidget* client = centralWidget();
+  Command1 = add_button(client, "Command1", "New Game", 480, 0, 1695, 375);
   connect(Command1, &QPushButton::clicked, this, &Orbilan2Window::Command1_Click);
 
-  Command2 = add_button(board_, "Command2", "End Game", 2280, 0, 1815, 375);
+  Command2 = add_button(client, "Command2", "End Game", 2280, 0, 1815, 375);
   connect(Command2, &QPushButton::clicked, this, &Orbilan2Window::Command2_Click);
-  // Tab goes New Game, End Game, the board (the buttons' parent, which comes
-  // before them in the focus chain), and round again. The focus starts on
-  // New Game, as it did before the board took the keyboard.
+  // Tab goes New Game, End Game, the board (made before them, so first in
+  // the focus chain), and round again. The focus starts on New Game, as it
+  // did before the board took the keyboard.
   Command1->setFocus();
 
-  Frame1 = add_frame(board_, "Frame1", QString(), 5520, 480, frame_width, 3375);
+  Frame1 = add_frame(client, "Frame1", QString(), 5520, 480, frame_width, 3375);
   Label1 = add_label(Frame1, "Label1", 120, 240, label_width, 255, false);
   add_line(Frame1, "Line1", 120, 480, 1200);
   Label2 = add_label(Frame1, "Label2", 120, 600, label_width, 255, false);
@@ -85,7 +165,17 @@ void Orbilan2Window::build_frame() {
 }
 
 void Orbilan2Window::build_menus() {
+  auto* style = new KeyboardMenuBarStyle(QStyleFactory::create(QApplication::style()->name()));
+  style->setParent(menuBar());
+  menuBar()->setStyle(style);
+  // F10 opens the menu bar at its first menu, as on other desktops.
+  auto* F10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(F10, &QShortcut::activated, this, &Orbilan2Window::open_menu_bar);
+
+  auto* arrows = new MenuArrows(menuBar());
+
   QMenu* File = menuBar()->addMenu("File");
+  File->installEventFilter(arrows);
   File->setObjectName("File");
   New_Game = File->addAction("New Game");
   New_Game->setObjectName("New_Game");
@@ -104,6 +194,7 @@ void Orbilan2Window::build_menus() {
   connect(score_mnu, &QAction::triggered, this, &Orbilan2Window::score_mnu_Click);
 
   QMenu* About = menuBar()->addMenu("Help");
+  About->installEventFilter(arrows);
   About->setObjectName("About");
   How_to_play = About->addAction("How to play");
   How_to_play->setObjectName("How_to_play");
@@ -111,6 +202,22 @@ void Orbilan2Window::build_menus() {
   About_us = About->addAction("About");
   About_us->setObjectName("About_us");
   connect(About_us, &QAction::triggered, this, &Orbilan2Window::About_us_Click);
+}
+
+void Orbilan2Window::open_menu_bar() { menuBar()->setActiveAction(menuBar()->actions().first()); }
+
+MenuArrows::MenuArrows(QMenuBar* bar) : QObject(bar), bar_(bar) {}
+
+bool MenuArrows::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Left && key != Qt::Key_Right) return false;
+  // Back to the bar as Escape goes, the menu's title marked, then along it.
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(watched, &escape);
+  QKeyEvent along(QEvent::KeyPress, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(bar_, &along);
+  return true;
 }
 
 void Orbilan2Window::Command1_Click() {
@@ -209,6 +316,14 @@ bool Orbilan2Window::eventFilter(QObject* watched, QEvent* event) {
       activated_by_press_ = false;
     }
   }
+  if (type == QEvent::Hide && watched != this && watched->isWidgetType()) {
+    const auto* window = static_cast<QWidget*>(watched);
+    // A window or a box of the game has closed: the keyboard comes back here,
+    // also where no window manager gives it to another window.
+    if (window->isWindow() && window->windowType() != Qt::Popup &&
+        window->windowType() != Qt::ToolTip && isVisible())
+      activateWindow();
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -228,7 +343,7 @@ void Orbilan2Window::refresh() {
   refresh_labels();
   sync_timer();
   board_->update_changed_cells();
-  announce_board_changes(*board_);
+  board_->voice().tell_changes(board_->pressing());
 }
 
 void Orbilan2Window::refresh_labels() {

@@ -12,24 +12,45 @@
 
 #include "board/main_form.h"
 #include "board/qt/board_view.h"
+#include "board/qt/screen_readers.h"
 #include "windows/qt/boxes.h"
 #include "windows/qt/opener.h"
 
 class QAction;
 class QGroupBox;
 class QLabel;
+class QMenuBar;
 class QPushButton;
 class QWindow;
 
 namespace orbilan {
 
+// The arrows Left and Right in a menu of the bar go to the bar's next menu
+// or command, which the bar then marks: from a menu dropped open, Qt would
+// otherwise close the menus on the way to a command of the bar (Options,
+// Score), and the keyboard would leave the bar.
+class MenuArrows final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit MenuArrows(QMenuBar* bar);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QMenuBar* bar_;
+};
+
 class Orbilan2Window final : public QMainWindow, public ShowsForm {
   Q_OBJECT
 
  public:
-  // `make` makes the secondary windows that the game opens.
+  // `make` makes the secondary windows that the game opens; `readers` hear
+  // what the board and the windows tell screen readers.
   Orbilan2Window(Module1& settings, Boxes& boxes, WindowMaker make,
-                 RandomSource& random = process_random());
+                 RandomSource& random = process_random(),
+                 ScreenReaders& readers = desktop_screen_readers());
 
   Orbilan2& game() { return game_; }
   QtOpener& opener() { return opener_; }
@@ -70,6 +91,7 @@ class Orbilan2Window final : public QMainWindow, public ShowsForm {
   // after it.
   void show_new_game();
 
+  void open_menu_bar();
   void activate_before_press();
   void focus_moved(QWindow* focus);
   void build_frame();

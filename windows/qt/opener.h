@@ -15,12 +15,14 @@
 namespace orbilan {
 
 class Orbilan2Window;
+class ScreenReaders;
 
 // What the game's secondary windows are made from.
 struct WindowParts {
   Orbilan2Window& main_window;  // opens the others; Options recolours its squares
   Module1& settings;
   Boxes& boxes;  // the real boxes
+  ScreenReaders& readers;
 };
 
 // Makes the window of a secondary form. Which window that is, the program

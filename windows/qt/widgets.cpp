@@ -1,17 +1,21 @@
 #include "windows/qt/widgets.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionFocusRect>
 
 #include "board/qt/units.h"
 
@@ -58,6 +62,58 @@ class DesktopWatch final : public QObject {
   }
 };
 
+// A text that takes the focus: the style's focus frame inside its edge.
+class TextStop final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLabel::paintEvent(event);
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    QPainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+  }
+};
+
+// A rule as widgets.h has it.
+class Rule final : public QFrame {
+ public:
+  using QFrame::QFrame;
+};
+
+// A rule as a screen reader would see it: a separator that is not shown,
+// so that it reads nothing and is skipped as it reviews the window.
+class HiddenRule final : public QAccessibleWidget {
+ public:
+  explicit HiddenRule(QWidget* rule) : QAccessibleWidget(rule, QAccessible::Separator) {}
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.invisible = true;
+    return state;
+  }
+};
+
+QAccessibleInterface* rule_factory(const QString&, QObject* object) {
+  if (auto* rule = dynamic_cast<Rule*>(object)) return new HiddenRule(rule);
+  return nullptr;
+}
+
+// A label of plain text, as add_label makes it.
+QLabel* placed(QLabel* label, const char* name, double left, double top, double width,
+               double height, bool wrap) {
+  label->setObjectName(name);
+  // Captions are shown as they are, never read as markup.
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(wrap);
+  label->setGeometry(to_pixels(left, top, width, height));
+  return label;
+}
+
 void watch_the_desktop() {
   // One watch for the application, gone with it.
   static QPointer<DesktopWatch> watch;
@@ -88,20 +144,22 @@ void use_game_palette() {
 
 QLabel* add_label(QWidget* parent, const char* name, double left, double top, double width,
                   double height, bool wrap) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  // Captions are shown as they are, never read as markup.
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setWordWrap(wrap);
-  label->setGeometry(to_pixels(left, top, width, height));
+  return placed(new QLabel(parent), name, left, top, width, height, wrap);
+}
+
+QLabel* add_text_stop(QWidget* parent, const char* name, double left, double top, double width,
+                      double height) {
+  QLabel* label = placed(new TextStop(parent), name, left, top, width, height, true);
+  label->setFocusPolicy(Qt::TabFocus);
   return label;
 }
 
-QLabel* add_picture(QWidget* parent, const char* name, const QString& resource, double left,
-                    double top, double width, double height, bool stretched) {
+QLabel* add_picture(QWidget* parent, const char* name, const QString& resource,
+                    const QString& words, double left, double top, double width, double height,
+                    bool stretched) {
   auto* picture = new QLabel(parent);
   picture->setObjectName(name);
+  picture->setAccessibleName(words);
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture->setScaledContents(stretched);
   picture->setPixmap(QPixmap(resource));
@@ -110,7 +168,12 @@ QLabel* add_picture(QWidget* parent, const char* name, const QString& resource, 
 }
 
 QFrame* add_rule(QWidget* parent, const char* name) {
-  auto* rule = new QFrame(parent);
+  static const bool installed = [] {
+    QAccessible::installFactory(rule_factory);
+    return true;
+  }();
+  (void)installed;
+  auto* rule = new Rule(parent);
   rule->setObjectName(name);
   rule->setBackgroundRole(QPalette::WindowText);
   rule->setAutoFillBackground(true);
@@ -141,6 +204,11 @@ QPushButton* add_button(QWidget* parent, const char* name, const QString& captio
   button->setObjectName(name);
   button->setGeometry(to_pixels(left, top, width, height));
   return button;
+}
+
+void close_by_escape(QWidget& window) {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+  QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
 }
 
 }  // namespace orbilan

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include "board/qt/board_accessible.h"
 #include "tests/support/board_play.h"
 #include "tests/support/qt/game_fixture.h"
 #include "tests/support/qt/keyboard.h"
@@ -61,55 +60,6 @@ QString words_for(QChar square) {
   }
 }
 
-// The events the board sent, each as "type row,column" for a cell (rows and
-// columns from 1) or "type table rows first-last" for the table.
-QStringList events;
-
-void record(QAccessibleEvent* event) {
-  QAccessibleInterface* face = event->accessibleInterface();
-  const char* type = event->type() == QAccessible::Focus               ? "focus"
-                     : event->type() == QAccessible::NameChanged       ? "name"
-                     : event->type() == QAccessible::StateChanged      ? "state"
-                     : event->type() == QAccessible::SelectionAdd      ? "selected"
-                     : event->type() == QAccessible::SelectionRemove   ? "unselected"
-                     : event->type() == QAccessible::TableModelChanged ? "table"
-                                                                       : "other";
-  if (event->type() == QAccessible::TableModelChanged) {
-    const auto* change = static_cast<QAccessibleTableModelChangeEvent*>(event);
-    events << QString("%1 rows %2-%3, columns %4-%5")
-                  .arg(type)
-                  .arg(change->firstRow() + 1)
-                  .arg(change->lastRow() + 1)
-                  .arg(change->firstColumn() + 1)
-                  .arg(change->lastColumn() + 1);
-  } else if (face && face->tableCellInterface()) {
-    events << QString("%1 %2,%3 %4")
-                  .arg(type)
-                  .arg(face->tableCellInterface()->rowIndex() + 1)
-                  .arg(face->tableCellInterface()->columnIndex() + 1)
-                  .arg(face->text(QAccessible::Name));
-  } else {
-    events << QString("%1 %2").arg(type, face ? face->text(QAccessible::Name) : "?");
-  }
-}
-
-// Whatever the board sends while this lives goes to `events`.
-struct Recording {
-  Recording() {
-    events.clear();
-    set_board_event_sink(record);
-  }
-  ~Recording() { set_board_event_sink(nullptr); }
-  Recording(const Recording&) = delete;
-  Recording& operator=(const Recording&) = delete;
-  QStringList taken() {
-    QCoreApplication::processEvents();  // the cursor's square is told after the focus
-    QStringList sent = events;
-    events.clear();
-    return sent;
-  }
-};
-
 // Two greens and a teal; new balls land on 91 (olive) and 92 (purple).
 std::vector<float> new_balls() {
   return {draw_for_cell(91), draw_for_colour(3), draw_for_cell(92), draw_for_colour(4)};
@@ -124,7 +74,7 @@ class BoardAccessible : public QObject {
  private slots:
   void a_table_of_100_cells_that_match_the_board_after_a_move();
   void cells_tell_the_selected_ball_and_the_cursor();
-  void events_tell_focus_selection_and_changed_squares();
+  void events_tell_focus_selection_and_what_a_press_did();
 };
 
 void BoardAccessible::a_table_of_100_cells_that_match_the_board_after_a_move() {
@@ -149,22 +99,18 @@ void BoardAccessible::a_table_of_100_cells_that_match_the_board_after_a_move() {
   QCOMPARE(grid->rowCount(), 10);
   QCOMPARE(grid->columnCount(), 10);
 
-  // The board's own controls stay in the tree beside the cells.
-  QStringList controls;
-  int cells = 0;
+  // Its children are its 100 cells, and nothing else.
+  QCOMPARE(table->childCount(), 100);
   for (int i = 0; i < table->childCount(); ++i) {
     QAccessibleInterface* child = table->child(i);
     QVERIFY(child);
     QCOMPARE(table->indexOfChild(child), i);
     QCOMPARE(child->parent(), table);
-    if (child->role() != QAccessible::Cell) {
-      controls << child->text(QAccessible::Name);
-      continue;
-    }
-    ++cells;
+    QCOMPARE(child->role(), QAccessible::Cell);
     QAccessibleTableCellInterface* cell = child->tableCellInterface();
     QVERIFY(cell);
     const int row = cell->rowIndex(), column = cell->columnIndex();
+    QCOMPARE(row * 10 + column, i);
     QCOMPARE(grid->cellAt(row, column), child);
     QCOMPARE(cell->table(), table);
     QCOMPARE(cell->rowExtent(), 1);
@@ -178,17 +124,26 @@ void BoardAccessible::a_table_of_100_cells_that_match_the_board_after_a_move() {
     QVERIFY(child->rect().contains(middle));
     QCOMPARE(table->childAt(middle.x(), middle.y()), child);
   }
-  QCOMPARE(cells, 100);
-  QVERIFY(controls.contains("New Game"));
-  QVERIFY(controls.contains("End Game"));
-  // The window leads a screen reader to the board, and the buttons too.
-  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(fixture.window);
-  QCOMPARE(window->indexOfChild(table) >= 0, true);
-  QCOMPARE(table
-               ->childAt(fixture.window->Command1->mapToGlobal(QPoint(5, 5)).x(),
-                         fixture.window->Command1->mapToGlobal(QPoint(5, 5)).y())
-               ->text(QAccessible::Name),
-           "New Game");
+  // The buttons and the score panel lie beside the board, in the order the
+  // eye reads them, and the score and the clock read on their own.
+  QAccessibleInterface* client = table->parent();
+  QVERIFY(client);
+  QStringList beside;
+  for (int i = 0; i < client->childCount(); ++i) {
+    QAccessibleInterface* child = client->child(i);
+    QCOMPARE(client->indexOfChild(child), i);
+    QCOMPARE(child->parent(), client);
+    beside << child->object()->objectName();
+  }
+  QCOMPARE(beside, QStringList({"Command1", "Command2", "board", "Frame1"}));
+  QCOMPARE(client->child(0)->text(QAccessible::Name), "New Game");
+  QAccessibleInterface* panel = client->child(3);
+  QStringList read;
+  for (int i = 0; i < panel->childCount(); ++i)
+    if (panel->child(i)->role() == QAccessible::StaticText)
+      read << panel->child(i)->text(QAccessible::Name);
+  QCOMPARE(read, QStringList({"Score: 0", "Time: 00:00"}));
+  QCOMPARE(QAccessible::queryAccessibleInterface(fixture.window)->indexOfChild(client) >= 0, true);
 }
 
 void BoardAccessible::cells_tell_the_selected_ball_and_the_cursor() {
@@ -229,40 +184,35 @@ void BoardAccessible::cells_tell_the_selected_ball_and_the_cursor() {
   QVERIFY(table_of(fixture)->focusChild() != cell_of(fixture, 1));
 }
 
-void BoardAccessible::events_tell_focus_selection_and_changed_squares() {
+void BoardAccessible::events_tell_focus_selection_and_what_a_press_did() {
   GameFixture fixture(new_balls());
   set_board(fixture.game(), start_board);
   fixture.game().turn_balls = 2;
-  Recording recording;
-  // A screen reader hears of the balls set up, as the board shows them.
+  HeardEvents& heard = fixture.readers;
+  // Squares whose contents change are not told one by one: a screen reader
+  // reads a cell when it comes to it.
   fixture.window->refresh();
-  QCOMPARE(recording.taken(), QStringList({"name 1,1 green ball", "name 1,3 teal ball",
-                                           "name 2,2 green ball", "table rows 1-2, columns 1-10"}));
   focus_board_at(fixture, 1);
-  QCOMPARE(recording.taken(), QStringList{"focus 1,1 green ball"});
+  QCOMPARE(heard.taken(), QStringList{"focus 1,1 green ball"});
   // Against the edge the cursor stays, and nothing is told.
   key(fixture.window, Qt::Key_Up);
-  QCOMPARE(recording.taken(), QStringList{});
+  QCOMPARE(heard.taken(), QStringList{});
   key(fixture.window, Qt::Key_Down);
   key(fixture.window, Qt::Key_Right);
-  QCOMPARE(recording.taken(), QStringList({"focus 2,1 empty", "focus 2,2 green ball"}));
+  QCOMPARE(heard.taken(), QStringList({"focus 2,1 empty", "focus 2,2 green ball"}));
   key(fixture.window, Qt::Key_Space);
-  QCOMPARE(recording.taken(),
-           QStringList({"name 2,2 green ball, selected", "table rows 2-2, columns 1-10",
-                        "state 2,2 green ball, selected", "selected 2,2 green ball, selected"}));
+  QCOMPARE(heard.taken(), QStringList{"selected 2,2 green ball, selected"});
   // The move: the ball leaves 12 for 2, and new balls land on 91 and 92.
   key(fixture.window, Qt::Key_Up);
   key(fixture.window, Qt::Key_Space);
-  QCOMPARE(recording.taken(), QStringList({"focus 1,2 empty", "name 1,2 green ball",
-                                           "name 2,2 empty", "name 10,1 olive ball",
-                                           "name 10,2 purple ball", "table rows 1-10, columns 1-10",
-                                           "state 2,2 empty", "unselected 2,2 empty"}));
+  QCOMPARE(heard.taken(),
+           QStringList({"focus 1,2 empty",
+                        "announce Green ball to row 1, column 2. New balls: olive at row 10, "
+                        "column 1; purple at row 10, column 2."}));
   // The mouse is heard as well.
   press(*fixture.window, centre_of(fixture.game(), 3));
-  QCOMPARE(recording.taken(),
-           QStringList({"focus 1,3 teal ball, selected", "name 1,3 teal ball, selected",
-                        "table rows 1-1, columns 1-10", "state 1,3 teal ball, selected",
-                        "selected 1,3 teal ball, selected"}));
+  QCOMPARE(heard.taken(),
+           QStringList({"focus 1,3 teal ball, selected", "selected 1,3 teal ball, selected"}));
 }
 
 QTEST_MAIN(BoardAccessible)

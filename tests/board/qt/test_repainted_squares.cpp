@@ -89,11 +89,12 @@ void settle() {
   QCoreApplication::processEvents();
 }
 
-// The board's pixels as the screen shows them.
+// The client area's pixels as the screen shows them: the board, with the
+// buttons and the score panel over it.
 QImage on_screen(Orbilan2Window& window) {
-  BoardView& board = *window.board();
+  QWidget& client = *window.centralWidget();
   const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
-  return shot.copy(QRect(board.mapTo(&window, QPoint(0, 0)), board.size()))
+  return shot.copy(QRect(client.mapTo(&window, QPoint(0, 0)), client.size()))
       .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -215,7 +216,8 @@ void RepaintedSquares::partial_paints_equal_a_full_paint() {
                        draw_for_cell(13), draw_for_colour(2), draw_for_cell(99), draw_for_colour(4),
                        draw_for_cell(100), draw_for_colour(1)});
   Orbilan2Window& window = *fixture.window;
-  BoardView& board = *window.board();
+  // The board with the buttons and the score panel that lie over it.
+  QWidget& board = *window.centralWidget();
   set_board(fixture.game(), board_of({{1, "222.41"}, {2, ".4"}, {3, "2..3"}, {9, "1234"}}));
   window.refresh();
   settle();

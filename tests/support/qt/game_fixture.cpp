@@ -11,7 +11,7 @@ namespace orbilan {
 GameFixture::GameFixture(std::vector<float> random_values) : random(std::move(random_values)) {
   // The game's windows as the game shows them, in its font.
   use_game_font();
-  window = new Orbilan2Window(settings, boxes, make_window, random);
+  window = new Orbilan2Window(settings, boxes, make_window, random, readers);
   window->show();
   if (!QTest::qWaitForWindowExposed(window)) qFatal("the main window was not shown");
 }

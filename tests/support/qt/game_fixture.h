@@ -11,6 +11,7 @@
 #include "board/null_front_end.h"
 #include "board/settings.h"
 #include "tests/support/board_play.h"
+#include "tests/support/qt/heard_events.h"
 #include "windows/qt/boxes.h"
 
 namespace orbilan {
@@ -30,6 +31,7 @@ struct GameFixture {
   Module1 settings;
   ScriptedBoxes boxes;
   ScriptedRandom random;
+  HeardEvents readers;  // what the game tells screen readers
   QPointer<Orbilan2Window> window;
 };
 

@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -96,6 +97,7 @@ class KeyboardPlay : public QObject {
   void the_secondary_windows_take_the_keyboard_data();
   void the_secondary_windows_take_the_keyboard();
   void a_whole_game_with_keys_only();
+  void f10_opens_the_menu_bar();
 };
 
 void KeyboardPlay::tab_goes_round_new_game_end_game_board() {
@@ -362,6 +364,25 @@ void KeyboardPlay::a_whole_game_with_keys_only() {
   QVERIFY(scores);
   QVERIFY(accessible_name(scores->findChild<QLabel*>("Label1")).contains("Ann"));
   QCOMPARE(ball_count(window->game()), 0);
+}
+
+void KeyboardPlay::f10_opens_the_menu_bar() {
+  GameFixture fixture;
+  QVERIFY(activate(fixture.window));
+  QMenuBar* bar = fixture.window->menuBar();
+  key(fixture.window, Qt::Key_F10);
+  QMenu* File = fixture.window->findChild<QMenu*>("File");
+  QTRY_VERIFY(File->isVisible());
+  QCOMPARE(bar->activeAction(), File->menuAction());
+  // Along the bar to its commands, which Return runs.
+  key(File, Qt::Key_Right);
+  QVERIFY(!File->isVisible());
+  QVERIFY(bar->hasFocus());
+  QCOMPARE(bar->activeAction(), fixture.window->Options);
+  key(bar->window(), Qt::Key_Right);
+  QCOMPARE(bar->activeAction(), fixture.window->score_mnu);
+  key(bar->window(), Qt::Key_Return);
+  QVERIFY(fixture.window->opener().find(Form::Scores));
 }
 
 QTEST_MAIN(KeyboardPlay)

@@ -73,11 +73,11 @@ void LevelsTest::opens_at_first_level() {
   for (int i = 0; i < 3; ++i) {
     auto* option = control<QRadioButton>(levels, names[i]);
     QCOMPARE(option->text(), captions[i]);
-    QCOMPARE(option->geometry().topLeft(), QPoint(96, 24 + 24 * i));
+    QCOMPARE(option->mapTo(levels, QPoint(0, 0)), QPoint(96, 24 + 24 * i));
     QCOMPARE(option->height(), 17);
     // At least as wide as laid out, and wide enough for its whole caption.
     QVERIFY(option->width() >= std::max(57, option->sizeHint().width()));
-    QVERIFY(option->geometry().right() < levels->width());
+    QVERIFY(option->mapTo(levels, option->rect().topRight()).x() < levels->width());
     QCOMPARE(option->isChecked(), i == 0);
   }
   auto* ok = control<QPushButton>(levels, "Command1");

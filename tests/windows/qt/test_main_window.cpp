@@ -96,10 +96,11 @@ void MainWindow::frame_and_outer_size() {
   QCOMPARE(window.findChild<QLabel*>("Label1")->parentWidget(), Frame1);
   // Everything lies in the client area below the menu bar.
   const int below_bar = window.menuBar()->geometry().bottom();
-  QVERIFY(window.board()->geometry().top() > below_bar);
-  QCOMPARE(window.Command1->mapTo(&window, QPoint(0, 0)).y(), window.board()->geometry().top());
-  QVERIFY(
-      window.board()->geometry().contains(Frame1->mapTo(&window, Frame1->rect().bottomRight())));
+  const int board_top = window.board()->mapTo(&window, QPoint(0, 0)).y();
+  QVERIFY(board_top > below_bar);
+  QCOMPARE(window.Command1->mapTo(&window, QPoint(0, 0)).y(), board_top);
+  const QRect board(window.board()->mapTo(&window, QPoint(0, 0)), window.board()->size());
+  QVERIFY(board.contains(Frame1->mapTo(&window, Frame1->rect().bottomRight())));
   // The lowest squares are inside the window.
   QVERIFY(window.board()->height() >= to_pixels(11 * 495));
 }
@@ -408,11 +409,14 @@ void MainWindow::reachable_by_a_screen_reader() {
   QTest::mouseClick(window.Command1, Qt::LeftButton);
   QMetaObject::invokeMethod(window.timer(), "timeout");
   QCOMPARE(accessible_name(window.findChild<QLabel*>("Label2")), "Time: 00:01");
-  // The board is a child of the window as a screen reader walks it.
+  // The board lies in the window's client area as a screen reader walks it.
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
   bool board_found = false;
-  for (int i = 0; i < face->childCount(); ++i)
-    board_found |= face->child(i)->object() == window.board();
+  for (int i = 0; i < face->childCount(); ++i) {
+    QAccessibleInterface* area = face->child(i);
+    for (int k = 0; k < area->childCount(); ++k)
+      board_found |= area->child(k)->object() == window.board();
+  }
   QVERIFY(board_found);
 }
 
