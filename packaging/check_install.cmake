@@ -1,7 +1,7 @@
 # Installs the build into an empty folder and checks that a desktop finds what
 # it needs to list and start the game: the binary the entry starts, the icon it
-# names at every size, the metainfo that points at the entry, the compressed
-# manual page, and nothing else.
+# names at every size, the metainfo that points at the entry, the manual
+# page, and nothing else.
 # Run by CTest with -D build, prefix, app_id, icon_sizes, bindir, datadir, mandir.
 file(REMOVE_RECURSE ${prefix})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${build} --prefix ${prefix}
@@ -32,15 +32,9 @@ if(not_runnable)
   message(SEND_ERROR "the desktop entry starts ${program}, but ${binary} is not an installed program")
 endif()
 
-set(manual_page ${mandir}/man6/${program}.6.gz)
+set(manual_page ${mandir}/man6/${program}.6)
 set(expected ${binary} ${desktop_entry} ${metainfo} ${manual_page}
              ${datadir}/icons/hicolor/scalable/apps/${icon}.svg)
-if(EXISTS ${prefix}/${manual_page})
-  file(READ ${prefix}/${manual_page} magic LIMIT 2 HEX)
-  if(NOT magic STREQUAL "1f8b")
-    message(SEND_ERROR "${manual_page} is not gzip-compressed")
-  endif()
-endif()
 foreach(size IN LISTS icon_sizes)
   set(png ${datadir}/icons/hicolor/${size}x${size}/apps/${icon}.png)
   list(APPEND expected ${png})

@@ -6,9 +6,9 @@
 # "frames" from the main window's frame to Levels' frame (weston draws both
 # alike, so this is also the distance between their outer corners) and
 # "clients" between their client areas. The game places Levels 1000 twips
-# (67 px) right of and below the main window's outer corner, so both should
-# read 67,67. Needs weston, Xwayland, xdotool and xwininfo; not part of the
-# test suite, which runs without weston.
+# (67 px) right of and below the main window's outer corner, so both must
+# read 67,67: the script fails when any reading differs. Needs weston,
+# Xwayland, xdotool and xwininfo; ./dev test runs it headless.
 #
 #   tests/tools/placed_windows_on_weston.sh GAME [headless | nested HOST_DISPLAY] [RUNS]
 #
@@ -91,6 +91,8 @@ close_levels() {
   sleep 0.5
 }
 
+expected="frames 67,67, clients 67,67"
+misplaced=0
 mkdir "$work/game"
 for run in $(seq "$runs"); do
   (cd "$work/game" && WAYLAND_DISPLAY=placed XDG_RUNTIME_DIR=$work exec "$game") \
@@ -104,7 +106,13 @@ for run in $(seq "$runs"); do
   open_levels
   second=$(distance)
   echo "run $run: first opening $first; second opening $second"
+  [ "$first" = "$expected" ] && [ "$second" = "$expected" ] || misplaced=$((misplaced + 1))
   kill "$game_pid"
   wait "$game_pid" 2>/dev/null || true
   game_pid=""
 done
+if [ "$misplaced" -gt 0 ]; then
+  echo "placed_windows_on_weston: Levels was not at 67,67 in $misplaced of $runs runs" >&2
+  exit 1
+fi
+echo "placed_windows_on_weston: Levels at 67,67 in all $runs runs"

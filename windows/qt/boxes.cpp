@@ -30,6 +30,14 @@ class BlankSystemTitle final : public QObject {
   }
 };
 
+// X11 tells a program's windows apart by their role (WM_WINDOW_ROLE): a box's
+// role is its object name, so that window managers and the outside checks
+// know a box by what it is, whatever its title.
+void name_role(QWidget& box, const char* name) {
+  box.setObjectName(name);
+  box.setWindowRole(QString::fromLatin1(name));
+}
+
 void keep_untitled(QWidget& box) {
   if (box.windowTitle().isEmpty()) box.installEventFilter(new BlankSystemTitle(&box));
 }
@@ -44,10 +52,11 @@ void QtBoxes::MsgBox(const std::string& prompt, int style, const std::string& ti
                                  : style == warning_icon_style     ? QMessageBox::Warning
                                  : style == information_icon_style ? QMessageBox::Information
                                                                    : QMessageBox::NoIcon;
-  // A prompt's line breaks are the game's ("\n\r"), one break each.
+  // A prompt's line breaks are the game's ("
+"), one break each.
   QMessageBox box(icon, QString::fromStdString(title), to_display(prompt), QMessageBox::Ok,
                   parent_);
-  box.setObjectName("MsgBox");
+  name_role(box, "MsgBox");
   // Texts are shown as they are, never read as markup.
   box.setTextFormat(Qt::PlainText);
   keep_untitled(box);
@@ -57,7 +66,7 @@ void QtBoxes::MsgBox(const std::string& prompt, int style, const std::string& ti
 std::string QtBoxes::InputBox(const std::string& prompt, const std::string& title,
                               const std::string& default_text) {
   QInputDialog box(parent_);
-  box.setObjectName("InputBox");
+  name_role(box, "InputBox");
   box.setWindowTitle(QString::fromStdString(title));
   box.setLabelText(QString::fromStdString(prompt));
   box.setTextValue(QString::fromStdString(default_text));
