@@ -3,6 +3,9 @@
 # desktop's icon sizes into packaging/icons. The build only uses the committed
 # pictures; this program is for redrawing them. Redraw with
 #   python3 windows/pictures/draw_pictures.py
+# or, to draw them into another tree's windows/pictures and packaging/icons
+# (the test that the committed pictures are this program's does so),
+#   python3 windows/pictures/draw_pictures.py ROOT
 # Needs Debian's python3 and imagemagick (its convert writes the GIF and JPEG
 # files); the icons are written directly: a 16-colour ICO here, PNGs and an
 # SVG for the desktop.
@@ -10,10 +13,14 @@
 import os
 import struct
 import subprocess
+import sys
 import tempfile
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# Where the pictures go: this tree, unless the command line names another.
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..")
+PICTURE_FOLDER = os.path.join(ROOT, "windows", "pictures")
 
 # The game's own colours.
 GREY = (128, 128, 128)
@@ -87,7 +94,7 @@ def convert(canvas, name, *options):
         png = os.path.join(scratch, "drawing.png")
         canvas.save_png(png)
         subprocess.run(
-            ["convert", png, "-strip", *options, os.path.join(HERE, name)], check=True
+            ["convert", png, "-strip", *options, os.path.join(PICTURE_FOLDER, name)], check=True
         )
 
 
@@ -203,7 +210,7 @@ ICON_HIGHLIGHT = 0.8
 ICON_BANDS = 4.4
 # Sizes of the desktop's icon theme, drawn from the same design at each size.
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
-ICON_FOLDER = os.path.join(HERE, "..", "..", "packaging", "icons")
+ICON_FOLDER = os.path.join(ROOT, "packaging", "icons")
 
 
 def icon_colour_index(u, v, rim=1):
@@ -328,7 +335,8 @@ def write_desktop_icons():
 
 
 def main():
-    write_icon(os.path.join(HERE, "icon.ico"))
+    os.makedirs(PICTURE_FOLDER, exist_ok=True)
+    write_icon(os.path.join(PICTURE_FOLDER, "icon.ico"))
     convert(board_strip(True), "board_before.gif")
     convert(board_strip(False), "board_after.gif")
     convert(smiling_face(), "smiling_face.gif")
