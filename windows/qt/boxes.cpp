@@ -52,8 +52,7 @@ void QtBoxes::MsgBox(const std::string& prompt, int style, const std::string& ti
                                  : style == warning_icon_style     ? QMessageBox::Warning
                                  : style == information_icon_style ? QMessageBox::Information
                                                                    : QMessageBox::NoIcon;
-  // A prompt's line breaks are the game's ("
-"), one break each.
+  // A prompt's line breaks are the game's ("\n\r"), one break each.
   QMessageBox box(icon, QString::fromStdString(title), to_display(prompt), QMessageBox::Ok,
                   parent_);
   name_role(box, "MsgBox");
