@@ -56,12 +56,6 @@ void BoardView::paint_keyboard_cursor(QPainter& painter) {
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
-  // The buttons on the board pass on the keys they do not take (Up, Down,
-  // Return); those are not the board's.
-  if (!hasFocus()) {
-    QWidget::keyPressEvent(event);
-    return;
-  }
   if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
     QWidget::keyPressEvent(event);
     return;

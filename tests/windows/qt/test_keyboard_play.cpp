@@ -222,8 +222,8 @@ void KeyboardPlay::keys_the_buttons_pass_on_stay_off_the_board_data() {
 }
 
 void KeyboardPlay::keys_the_buttons_pass_on_stay_off_the_board() {
-  // The buttons lie on the board and pass on the keys they do not take; with
-  // a button in focus, those keys press no square.
+  // The buttons lie over the board; with a button in focus, the keys it does
+  // not take press no square.
   QFETCH(int, key);
   GameFixture fixture;
   set_board(fixture.game(), {"1........."});
