@@ -145,6 +145,9 @@ class ScoreFileHandle {
   // another program may make, remove or replace it between two calls.
   int open_file() {
     for (int round = 0; round < 3; ++round) {
+      // A round that looks again speaks for the name as it is now: what the
+      // last one found (a link gone before it could be looked at) is past.
+      trouble_ = ScoreFileTrouble::none;
       // Not through a link: a link is looked at first, below.
       int fd = open_either(score_file_name, O_NOFOLLOW);
       if (fd >= 0) return fd;
