@@ -4,6 +4,7 @@
 
 #include "board/qt/units.h"
 #include "game_start.h"
+#include "tests/support/qt/secondary_windows.h"
 #include "windows/qt/widgets.h"
 
 namespace orbilan {
@@ -18,7 +19,9 @@ GameFixture::GameFixture(std::vector<float> random_values, FileCalls* calls,
   if (!QTest::qWaitForWindowExposed(window)) qFatal("the main window was not shown");
 }
 
-GameFixture::~GameFixture() { delete window; }
+// The secondary windows too: each holds the fixture's settings, boxes,
+// screen readers and score file, which go with it.
+GameFixture::~GameFixture() { destroy_all_windows(); }
 
 Orbilan2& GameFixture::game() { return window->game(); }
 
@@ -31,7 +34,7 @@ RealBoxesFixture::RealBoxesFixture(std::vector<float> random_values, FileCalls* 
   if (!QTest::qWaitForWindowExposed(window)) qFatal("the main window was not shown");
 }
 
-RealBoxesFixture::~RealBoxesFixture() { delete window; }
+RealBoxesFixture::~RealBoxesFixture() { destroy_all_windows(); }
 
 QPoint pixel_at(float x_twips, float y_twips) {
   return QPoint(to_pixels(x_twips), to_pixels(y_twips));

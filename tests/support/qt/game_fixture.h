@@ -32,7 +32,8 @@ struct FixtureScoreFile {
 };
 
 // A main window shown on the offscreen screen, with scripted boxes and
-// random numbers. The window destroys itself when closed.
+// random numbers. The window destroys itself when closed; what is left open
+// when the fixture goes, the secondary windows too, goes with it.
 struct GameFixture : FixtureScoreFile {
   explicit GameFixture(std::vector<float> random_values = {}, FileCalls* calls = nullptr,
                        const ScoreFileLimits& limits = {});
@@ -51,7 +52,8 @@ struct GameFixture : FixtureScoreFile {
 
 // A main window shown on the offscreen screen with the game's real modal
 // boxes, for tests of what the boxes themselves show; random numbers are
-// scripted. The window destroys itself when closed.
+// scripted. The window destroys itself when closed; what is left open goes
+// with the fixture.
 struct RealBoxesFixture : FixtureScoreFile {
   explicit RealBoxesFixture(std::vector<float> random_values = {}, FileCalls* calls = nullptr,
                             const ScoreFileLimits& limits = {});

@@ -25,8 +25,8 @@ void tick(QTimer& timer, int count = 1);
 // WA_DeleteOnClose is gone.
 void flush_deletions();
 
-// Destroys every top-level window still open (for a test's cleanup, so that
-// no window outlives the settings it refers to).
+// Destroys every top-level window still open (as a fixture goes, and in a
+// test's cleanup), so that no window outlives the settings it refers to.
 void destroy_all_windows();
 
 // What a screen reader is told an object is called.
