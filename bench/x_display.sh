@@ -1,13 +1,14 @@
-# Sourced by the scripts in bench/ that play the game from outside: a private
-# X display, and how they find the game's windows. Needs Xvfb, xdotool and
-# x11-utils.
+# Sourced by the scripts of bench/ and tests/tools/ that play the game from
+# outside: a private X display, and how they find the game's windows. Needs
+# Xvfb, xdotool and x11-utils.
 
 # start_display WORK: starts Xvfb on a display number it finds free itself,
 # its log in WORK; exports DISPLAY and sets xvfb to the server's pid, which
-# the caller ends.
+# the caller ends. The server keeps its state while the clients of a run
+# come and go (-noreset): a window manager, a screen reader, the game.
 start_display() {
   local k
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$1/display" >"$1/xvfb.log" 2>&1 &
   xvfb=$!
   for ((k = 0; k < 200; ++k)); do
     [ -s "$1/display" ] && break

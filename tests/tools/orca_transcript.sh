@@ -28,12 +28,8 @@ if [ "${1:-}" != --inside ]; then
     rm -rf "$work"
   }
   trap finish EXIT
-  exec 3>"$work/displayfd"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.05; done
-  [ -s "$work/displayfd" ] || { cat "$work/xvfb.log" >&2; exit 1; }
-  export DISPLAY=":$(head -n 1 "$work/displayfd")"
+  source "$here/../../bench/x_display.sh"
+  start_display "$work"
   status=0
   dbus-run-session -- "$0" --inside "$work" "$game" || status=$?
   # One line an utterance: the log breaks an utterance's own line breaks
