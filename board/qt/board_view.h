@@ -15,8 +15,9 @@ namespace orbilan {
 
 class Orbilan2;
 
-// The client area below the menu bar: paints the squares and balls and takes
-// the mouse presses over the board. It also takes the keyboard: Tab reaches
+// The board, which fills the client area below the menu bar, under the
+// buttons and the score panel: paints the squares and balls and takes the
+// mouse presses over the board. It also takes the keyboard: Tab reaches
 // it after the two buttons, the arrow keys move a cursor from square to
 // square, and Space or Return presses the square under it.
 //
