@@ -56,6 +56,4 @@ void watch_keyboard_use() {
   (void)watcher;
 }
 
-bool keyboard_in_use() { return last_press_was_a_key; }
-
 }  // namespace orbilan

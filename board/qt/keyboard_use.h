@@ -13,7 +13,4 @@ namespace orbilan {
 // and later calls do nothing.
 void watch_keyboard_use();
 
-// Whether the last press, of a key or a mouse button, was a key's.
-bool keyboard_in_use();
-
 }  // namespace orbilan

@@ -10,7 +10,6 @@
 namespace orbilan {
 
 void EventLoopWait::begin() {
-  waiting_ = true;
   // Filters run last installed first: this one comes before the windows'.
   QCoreApplication::instance()->installEventFilter(this);
   QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -27,7 +26,6 @@ void EventLoopWait::pause(std::chrono::milliseconds step) {
 void EventLoopWait::end() {
   QGuiApplication::restoreOverrideCursor();
   QCoreApplication::instance()->removeEventFilter(this);
-  waiting_ = false;
 }
 
 bool EventLoopWait::eventFilter(QObject* watched, QEvent* event) {

@@ -25,14 +25,8 @@ class EventLoopWait final : public QObject, public LockWait {
   void pause(std::chrono::milliseconds step) override;
   void end() override;
 
-  // Between begin() and end().
-  bool waiting() const { return waiting_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  bool waiting_ = false;
 };
 
 }  // namespace orbilan
