@@ -10,7 +10,7 @@
 namespace orbilan {
 
 void tick(QTimer& timer, int count) {
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && timer.isActive(); ++i) {
     QTimerEvent event(timer.timerId());
     QCoreApplication::sendEvent(&timer, &event);
   }

@@ -18,7 +18,8 @@ Control* control(QWidget* window, const char* name) {
 }
 
 // Lets the timer fire `count` times at once, without waiting: each timer
-// event carrying the timer's own id makes it emit timeout().
+// event carrying the timer's own id makes it emit timeout(). A stopped
+// timer gets none, as from the event loop (its id, -1, would match).
 void tick(QTimer& timer, int count = 1);
 
 // Runs the deferred deletions, so that a window closed with
