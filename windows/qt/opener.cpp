@@ -1,5 +1,7 @@
 #include "windows/qt/opener.h"
 
+#include "windows/qt/main_window.h"
+
 namespace orbilan {
 
 QtOpener::QtOpener(QWidget& main_window, WindowMaker make, const WindowParts& parts)
@@ -13,6 +15,12 @@ QWidget* QtOpener::find(Form form) const {
 void QtOpener::open(Form form) {
   // The main window is made once, at the start, and only ever closed.
   Q_ASSERT(form != Form::Orbilan2);
+  // A load step may hold the handler that opens its window (a box, the wait
+  // for the score file's lock) while the main window stays on the screen:
+  // that one first shows what the handler has done so far, End Game's
+  // cleared board and stopped clock, say, and its timer stops with the
+  // game's.
+  parts_.main_window.refresh();
   QPointer<QWidget>& window = open_[static_cast<std::size_t>(form)];
   if (!window) {
     // Creating the window runs its load step, before it is moved.

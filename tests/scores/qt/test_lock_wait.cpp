@@ -2,7 +2,8 @@
 // real windows: while another copy of the game holds the lock, End Game's
 // wait lets the windows repaint and the clock go on, drops what the player
 // presses meanwhile, and shows the wait on the pointer; once the lock is had
-// the game is the player's again.
+// the game is the player's again. When it is the Scores window's reading
+// that waits, after End Game, the main window shows the game ended.
 
 #include <fcntl.h>
 
@@ -59,6 +60,7 @@ class LockWaitTest : public QObject {
   }
 
   void the_game_lives_on_while_end_game_waits();
+  void the_ended_game_shows_while_the_scores_wait();
 };
 
 void LockWaitTest::the_game_lives_on_while_end_game_waits() {
@@ -115,6 +117,44 @@ void LockWaitTest::the_game_lives_on_while_end_game_waits() {
   QVERIFY(window.opener().find(Form::Scores) != nullptr);
   QTest::mouseClick(window.Command2, Qt::LeftButton);
   QCOMPARE(fixture.boxes.shown, (std::vector<std::string>{name_box, name_box}));
+}
+
+void LockWaitTest::the_ended_game_shows_while_the_scores_wait() {
+  // The name box cancelled: nothing is saved, and the Scores window's
+  // reading waits for the other copy at once.
+  OtherGame other(F_WRLCK);
+  GameFixture fixture;
+  Orbilan2Window& window = *fixture.window;
+  QTest::mouseClick(window.Command1, Qt::LeftButton);  // New Game: the clock runs
+  flush_deletions();
+  fixture.game().minutes = 3;
+  fixture.game().seconds = 7;
+  fixture.game().Label1.Caption = "Score: 120";
+  tick(*window.timer());
+  window.refresh();
+  QCOMPARE(window.findChild<QLabel*>("Label1")->text(), QString("Score: 120"));
+  QCOMPARE(window.findChild<QLabel*>("Label2")->text(), QString("Time: 03:08"));
+
+  // While the list waits, End Game has ended the game: the window shows
+  // so, and the clock it stopped does not tick when its second is up.
+  bool waiting = false;
+  QString score_seen, time_seen;
+  QTimer::singleShot(50, [&] {
+    waiting = fixture.score_file.busy();
+    score_seen = window.findChild<QLabel*>("Label1")->text();
+    time_seen = window.findChild<QLabel*>("Label2")->text();
+    tick(*window.timer());
+  });
+  QTimer::singleShot(150, [&] { other.release(); });
+  QTest::mouseClick(window.Command2, Qt::LeftButton);
+
+  QVERIFY(waiting);
+  QCOMPARE(score_seen, QString("Score: 0"));
+  QCOMPARE(time_seen, QString("Time: 00:00"));
+  QVERIFY(window.opener().find(Form::Scores) != nullptr);
+  QCOMPARE(fixture.game().seconds, std::int16_t{0});
+  QCOMPARE(window.findChild<QLabel*>("Label2")->text(), QString("Time: 00:00"));
+  QVERIFY(!window.timer()->isActive());
 }
 
 QTEST_MAIN(LockWaitTest)
