@@ -98,7 +98,7 @@ QAccessibleInterface* client_factory(const QString&, QObject* object) {
 
 Orbilan2Window::Orbilan2Window(Module1& settings, Boxes& boxes, ScoreFile& score_file,
                                WindowMaker make, RandomSource& random, ScreenReaders& readers)
-    : opener_(*this, make, {*this, settings, boxes, readers, score_file}),
+    : opener_(make, {*this, settings, boxes, readers, score_file}),
       boxes_(*this, boxes),
       game_(settings, boxes_, random, opener_, score_file) {
   setObjectName("Orbilan2");

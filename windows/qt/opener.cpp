@@ -4,11 +4,11 @@
 
 namespace orbilan {
 
-QtOpener::QtOpener(QWidget& main_window, WindowMaker make, const WindowParts& parts)
-    : main_window_(main_window), make_(make), parts_(parts), placement_(main_window) {}
+QtOpener::QtOpener(WindowMaker make, const WindowParts& parts)
+    : make_(make), parts_(parts), placement_(parts.main_window) {}
 
 QWidget* QtOpener::find(Form form) const {
-  if (form == Form::Orbilan2) return &main_window_;
+  if (form == Form::Orbilan2) return &parts_.main_window;
   return open_[static_cast<std::size_t>(form)];
 }
 

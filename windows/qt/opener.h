@@ -33,8 +33,7 @@ using WindowMaker = QWidget* (*)(Form form, const WindowParts& parts);
 
 class QtOpener final : public WindowOpener {
  public:
-  // `main_window` is the widget of `parts.main_window`.
-  QtOpener(QWidget& main_window, WindowMaker make, const WindowParts& parts);
+  QtOpener(WindowMaker make, const WindowParts& parts);
 
   void open(Form form) override;
   void close(Form form) override;
@@ -42,7 +41,6 @@ class QtOpener final : public WindowOpener {
   QWidget* find(Form form) const;
 
  private:
-  QWidget& main_window_;
   WindowMaker make_;
   WindowParts parts_;
   std::array<QPointer<QWidget>, 5> open_;
