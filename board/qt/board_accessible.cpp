@@ -2,12 +2,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <array>
 #include <cstdint>
 
 #include "board/cell_contents.h"
 #include "board/main_form.h"
+#include "board/qt/accessible_part.h"
 #include "board/qt/board_view.h"
 #include "board/qt/screen_readers.h"
 
@@ -31,50 +31,41 @@ QString cell_name(const BoardView& board, int cell) {
 
 // One square. It has no object of its own; it lives as long as the board's
 // table does.
-class BoardCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class BoardCell final : public AccessiblePart<BoardView>, public QAccessibleTableCellInterface {
  public:
-  BoardCell(BoardView* board, int cell) : board_(board), cell_(cell) {}
-
-  bool isValid() const override { return !board_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(board_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  BoardCell(BoardView* board, int cell) : AccessiblePart(board), cell_(cell) {}
 
   QString text(QAccessible::Text kind) const override {
-    if (!board_) return {};
+    const BoardView* board = widget();
+    if (!board) return {};
     switch (kind) {
       case QAccessible::Name:
-        return cell_name(*board_, cell_);
+        return cell_name(*board, cell_);
       case QAccessible::Description:
         return QStringLiteral("row %1, column %2").arg(rowIndex() + 1).arg(columnIndex() + 1);
       default:
         return {};
     }
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    if (!board_) return {};
-    const QRect square = board_->square_rect(cell_);
-    return QRect(board_->mapToGlobal(square.topLeft()), square.size());
+    const BoardView* board = widget();
+    if (!board) return {};
+    const QRect square = board->square_rect(cell_);
+    return QRect(board->mapToGlobal(square.topLeft()), square.size());
   }
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override {
     QAccessible::State state;
-    if (!board_) {
+    const BoardView* board = widget();
+    if (!board) {
       state.invalid = true;
       return state;
     }
     state.focusable = true;
     state.selectable = true;
-    state.focused = board_->hasFocus() && board_->cursor().cell() == cell_;
+    state.focused = board->hasFocus() && board->cursor().cell() == cell_;
     state.selected = isSelected();
-    state.invisible = !board_->isVisible();
+    state.invisible = !board->isVisible();
     return state;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -83,7 +74,7 @@ class BoardCell final : public QAccessibleInterface, public QAccessibleTableCell
     return nullptr;
   }
 
-  bool isSelected() const override { return board_ && is_selected(*board_, cell_); }
+  bool isSelected() const override { return widget() && is_selected(*widget(), cell_); }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return column_of(cell_) - 1; }
@@ -93,7 +84,6 @@ class BoardCell final : public QAccessibleInterface, public QAccessibleTableCell
   QAccessibleInterface* table() const override { return parent(); }
 
  private:
-  QPointer<BoardView> board_;
   int cell_;
 };
 

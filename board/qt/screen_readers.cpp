@@ -1,8 +1,6 @@
 #include "board/qt/screen_readers.h"
 
-#include <QPointer>
-#include <QWidget>
-#include <QWindow>
+#include "board/qt/accessible_part.h"
 
 namespace orbilan {
 
@@ -17,36 +15,22 @@ class DesktopScreenReaders final : public ScreenReaders {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // A window's notification: one per window, outside its tree of controls, its
 // name the last news. Showing it is what a screen reader speaks.
-class Notice final : public QAccessibleInterface {
+class Notice final : public AccessiblePart<QWidget> {
  public:
-  explicit Notice(QWidget* window) : window_(window) {}
+  using AccessiblePart::AccessiblePart;
 
-  bool isValid() const override { return !window_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(window_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text kind) const override {
     return kind == QAccessible::Name ? news : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QAccessible::State state() const override {
     QAccessible::State state;
-    state.invalid = window_.isNull();
+    state.invalid = !isValid();
     return state;
   }
 
   QString news;
-
- private:
-  QPointer<QWidget> window_;
 };
 
 #endif

@@ -4,12 +4,12 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
+#include "board/qt/accessible_part.h"
 #include "board/qt/screen_readers.h"
 #include "board/qt/units.h"
 #include "scores/qt/column_label.h"
@@ -45,47 +45,38 @@ class Sheet final : public QWidget {
 
 // One row as a screen reader sees it. It has no object of its own and lives
 // as long as the list's view does.
-class Row final : public QAccessibleInterface {
+class Row final : public AccessiblePart<ScoresList> {
  public:
-  Row(ScoresList* list, int row) : list_(list), row_(row) {}
+  Row(ScoresList* list, int row) : AccessiblePart(list), row_(row) {}
 
-  bool isValid() const override { return !list_.isNull() && row_ < list_->rows(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(list_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  bool isValid() const override { return AccessiblePart::isValid() && row_ < widget()->rows(); }
   QString text(QAccessible::Text kind) const override {
-    return kind == QAccessible::Name && list_ ? list_->row_text(row_) : QString();
+    return kind == QAccessible::Name && widget() ? widget()->row_text(row_) : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    if (!list_) return {};
-    const QRect place = list_->row_rect(row_);
-    return QRect(list_->sheet()->mapToGlobal(place.topLeft()), place.size());
+    const ScoresList* list = widget();
+    if (!list) return {};
+    const QRect place = list->row_rect(row_);
+    return QRect(list->sheet()->mapToGlobal(place.topLeft()), place.size());
   }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
   QAccessible::State state() const override {
     QAccessible::State state;
-    if (!list_) {
+    const ScoresList* list = widget();
+    if (!list) {
       state.invalid = true;
       return state;
     }
     state.focusable = true;
-    state.focused = list_->hasFocus() && list_->current() == row_;
-    state.invisible = !list_->isVisible();
-    const QRect shown(list_->sheet()->mapFrom(list_->viewport(), QPoint(0, 0)),
-                      list_->viewport()->size());
-    state.offscreen = !shown.intersects(list_->row_rect(row_));
+    state.focused = list->hasFocus() && list->current() == row_;
+    state.invisible = !list->isVisible();
+    const QRect shown(list->sheet()->mapFrom(list->viewport(), QPoint(0, 0)),
+                      list->viewport()->size());
+    state.offscreen = !shown.intersects(list->row_rect(row_));
     return state;
   }
 
  private:
-  QPointer<ScoresList> list_;
   int row_;
 };
 
