@@ -179,11 +179,8 @@ BoardTable* table_of(BoardView& board) {
 }  // namespace
 
 void install_board_accessibility(BoardView& board) {
-  static const bool installed = [] {
-    QAccessible::installFactory(board_factory);
-    return true;
-  }();
-  (void)installed;
+  // Qt keeps a factory once, however often it is installed.
+  QAccessible::installFactory(board_factory);
   // While the board was being made it was a plain widget still, and a screen
   // reader that listens may have been given a plain widget's view of it
   // then; that view makes way for the table.

@@ -55,11 +55,8 @@ int lines_height(const QFont& font, int lines) {
 }
 
 ColumnLabel::ColumnLabel(QWidget* parent) : QLabel(parent) {
-  static const bool installed = [] {
-    QAccessible::installFactory(column_factory);
-    return true;
-  }();
-  (void)installed;
+  // Qt keeps a factory once, however often it is installed.
+  QAccessible::installFactory(column_factory);
 }
 
 void ColumnLabel::set_column(const Scores& form, std::size_t column) {

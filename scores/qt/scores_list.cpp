@@ -129,11 +129,8 @@ QAccessibleInterface* list_factory(const QString&, QObject* object) {
 
 ScoresList::ScoresList(QWidget* parent, ScreenReaders& readers)
     : QScrollArea(parent), readers_(readers), sheet_(new Sheet(*this)) {
-  static const bool installed = [] {
-    QAccessible::installFactory(list_factory);
-    return true;
-  }();
-  (void)installed;
+  // Qt keeps a factory once, however often it is installed.
+  QAccessible::installFactory(list_factory);
   setObjectName("scroll_area");
   setFocusPolicy(Qt::StrongFocus);
   setFrameShape(QFrame::NoFrame);

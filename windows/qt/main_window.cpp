@@ -109,11 +109,8 @@ Orbilan2Window::Orbilan2Window(Module1& settings, Boxes& boxes, ScoreFile& score
   setAttribute(Qt::WA_DeleteOnClose);
 
   watch_keyboard_use();
-  static const bool installed = [] {
-    QAccessible::installFactory(client_factory);
-    return true;
-  }();
-  (void)installed;
+  // Qt keeps a factory once, however often it is installed.
+  QAccessible::installFactory(client_factory);
   // The board fills the client area; the buttons and the score panel lie
   // over it, beside it in the tree, so that a screen reader finds them
   // outside the board's table.

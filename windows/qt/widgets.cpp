@@ -168,11 +168,8 @@ QLabel* add_picture(QWidget* parent, const char* name, const QString& resource,
 }
 
 QFrame* add_rule(QWidget* parent, const char* name) {
-  static const bool installed = [] {
-    QAccessible::installFactory(rule_factory);
-    return true;
-  }();
-  (void)installed;
+  // Qt keeps a factory once, however often it is installed.
+  QAccessible::installFactory(rule_factory);
   auto* rule = new Rule(parent);
   rule->setObjectName(name);
   rule->setBackgroundRole(QPalette::WindowText);
