@@ -24,19 +24,6 @@ using namespace orbilan;
 
 namespace {
 
-// Counts the paints a widget gets.
-class PaintCount final : public QObject {
- public:
-  explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return QObject::eventFilter(watched, event);
-  }
-};
-
 // What was seen, or done, while End Game waited.
 struct DuringTheWait {
   bool busy = false;
@@ -64,36 +51,40 @@ class LockWaitTest : public QObject {
 };
 
 void LockWaitTest::the_game_lives_on_while_end_game_waits() {
-  const QByteArray three = bytes_of({score_record("Ann", 120), score_record("Bob", 50)});
-  write_score_file(three);
+  const QByteArray two_games = bytes_of({score_record("Ann", 120), score_record("Bob", 50)});
+  write_score_file(two_games);
   OtherGame other(F_WRLCK);
   GameFixture fixture;
   Orbilan2Window& window = *fixture.window;
   QTest::mouseClick(window.Command1, Qt::LeftButton);  // New Game: the clock runs
   flush_deletions();
+  // The clock ticks when the test says, however slowly the machine runs.
+  RealTicksHeldBack clock_ticks(*window.timer());
   int ball = 1;
   while (!fixture.game().Shape2[ball].Visible) ++ball;
   auto* clock = window.findChild<QLabel*>("Label2");
-  PaintCount clock_paints(*clock);
+  EventCount clock_paints(*clock, QEvent::Paint);
   fixture.boxes.answers = {"Dee", "Eve"};
 
   // Timers that the wait lets run: the clock ticks, the player presses End
-  // Game, a ball and the close box, and the other copy lets go at last.
+  // Game, a ball and the close box, and the other copy lets go at last. Each
+  // goes with the window or the test, should the wait end early.
   DuringTheWait seen;
-  QTimer::singleShot(50, [&] { tick(*window.timer()); });
-  QTimer::singleShot(150, [&] {
+  QObject this_test;
+  QTimer::singleShot(50, &window, [&] { clock_ticks.tick(); });
+  QTimer::singleShot(150, &window, [&] {
     seen.ran = true;
     seen.busy = fixture.score_file.busy();
     seen.wait_cursor = QGuiApplication::overrideCursor() != nullptr &&
                        QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
     seen.clock_after_tick = clock->text();
-    seen.clock_paints_after_tick = clock_paints.paints;
+    seen.clock_paints_after_tick = clock_paints.count;
     QTest::mouseClick(window.Command2, Qt::LeftButton);
     press(window, centre_of(fixture.game(), ball));
     seen.close_refused = !window.close();
   });
-  QTimer::singleShot(250, [&] { other.release(); });
-  const int paints_before = clock_paints.paints;
+  QTimer::singleShot(250, &this_test, [&] { other.release(); });
+  const int paints_before = clock_paints.count;
   QTest::mouseClick(window.Command2, Qt::LeftButton);
 
   QVERIFY(seen.ran);
@@ -108,10 +99,9 @@ void LockWaitTest::the_game_lives_on_while_end_game_waits() {
   QCOMPARE(fixture.game().selected_cell, std::int16_t{0});
   QVERIFY(seen.close_refused);
   QVERIFY(window.isVisible());
-  // The record went in once the other copy let go, and the game is the
-  // player's again.
-  // The record holds the time the name box closed at, before the wait.
-  QCOMPARE(score_file_bytes(), three + bytes_of(score_record("Dee", 0)));
+  // The record went in once the other copy let go, with the time the name
+  // box closed at, before the wait; the game is the player's again.
+  QCOMPARE(score_file_bytes(), two_games + bytes_of(score_record("Dee", 0)));
   QVERIFY(!fixture.score_file.busy());
   QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
   QVERIFY(window.opener().find(Form::Scores) != nullptr);
@@ -139,13 +129,14 @@ void LockWaitTest::the_ended_game_shows_while_the_scores_wait() {
   // so, and the clock it stopped does not tick when its second is up.
   bool waiting = false;
   QString score_seen, time_seen;
-  QTimer::singleShot(50, [&] {
+  QObject this_test;
+  QTimer::singleShot(50, &window, [&] {
     waiting = fixture.score_file.busy();
     score_seen = window.findChild<QLabel*>("Label1")->text();
     time_seen = window.findChild<QLabel*>("Label2")->text();
     tick(*window.timer());
   });
-  QTimer::singleShot(150, [&] { other.release(); });
+  QTimer::singleShot(150, &this_test, [&] { other.release(); });
   QTest::mouseClick(window.Command2, Qt::LeftButton);
 
   QVERIFY(waiting);

@@ -16,6 +16,31 @@ void tick(QTimer& timer, int count) {
   }
 }
 
+RealTicksHeldBack::RealTicksHeldBack(QTimer& timer) : timer_(timer) {
+  qApp->installEventFilter(this);
+}
+
+RealTicksHeldBack::~RealTicksHeldBack() { qApp->removeEventFilter(this); }
+
+void RealTicksHeldBack::tick() {
+  giving_ = true;
+  orbilan::tick(timer_);
+  giving_ = false;
+}
+
+bool RealTicksHeldBack::eventFilter(QObject* receiver, QEvent* event) {
+  return receiver == &timer_ && event->type() == QEvent::Timer && !giving_;
+}
+
+EventCount::EventCount(QObject& watched, QEvent::Type type) : type_(type) {
+  watched.installEventFilter(this);
+}
+
+bool EventCount::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == type_) ++count;
+  return QObject::eventFilter(watched, event);
+}
+
 void flush_deletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void destroy_all_windows() {

@@ -1,8 +1,11 @@
 #pragma once
 // Helpers for the tests of the windows: finding a control by its name,
-// ticking a timer through its own signal, clearing away the windows a test
-// left open, and what a screen reader is told.
+// ticking a timer through its own signal, holding back its real ticks,
+// counting the events of a kind an object gets, clearing away the windows a
+// test left open, and what a screen reader is told.
 
+#include <QEvent>
+#include <QObject>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,6 +24,40 @@ Control* control(QWidget* window, const char* name) {
 // event carrying the timer's own id makes it emit timeout(). A stopped
 // timer gets none, as from the event loop (its id, -1, would match).
 void tick(QTimer& timer, int count = 1);
+
+// Holds back the real ticks of a timer that runs (the game's clock) while
+// it lives, so that the ticks are exactly the ones the test gives, however
+// slowly a busy machine runs it.
+class RealTicksHeldBack final : public QObject {
+ public:
+  explicit RealTicksHeldBack(QTimer& timer);
+  ~RealTicksHeldBack() override;
+  RealTicksHeldBack(const RealTicksHeldBack&) = delete;
+  RealTicksHeldBack& operator=(const RealTicksHeldBack&) = delete;
+
+  // One tick, as tick() gives it.
+  void tick();
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override;
+
+ private:
+  QTimer& timer_;
+  bool giving_ = false;
+};
+
+// Counts the events of one type (paints, closes) that an object gets.
+class EventCount final : public QObject {
+ public:
+  EventCount(QObject& watched, QEvent::Type type);
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QEvent::Type type_;
+};
 
 // Runs the deferred deletions, so that a window closed with
 // WA_DeleteOnClose is gone.

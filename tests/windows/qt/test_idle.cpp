@@ -41,30 +41,6 @@ class EventCounter final : public QObject {
   }
 };
 
-// Holds back the clock's real ticks, so a simulated minute is exactly the
-// ticks the test gives, however slowly a busy machine runs it. Installed
-// after an EventCounter, it sees each event first.
-class RealTicksHeldBack final : public QObject {
- public:
-  explicit RealTicksHeldBack(QTimer& timer) : timer_(timer) { qApp->installEventFilter(this); }
-  ~RealTicksHeldBack() override { qApp->removeEventFilter(this); }
-
-  void tick() {
-    giving_ = true;
-    orbilan::tick(timer_);
-    giving_ = false;
-  }
-
- protected:
-  bool eventFilter(QObject* receiver, QEvent* event) override {
-    return receiver == &timer_ && event->type() == QEvent::Timer && !giving_;
-  }
-
- private:
-  QTimer& timer_;
-  bool giving_ = false;
-};
-
 // Every timer registered on the application or on any object of any of its
 // windows, as "class name interval".
 QStringList registered_timers() {
@@ -124,6 +100,7 @@ void IdleTest::a_running_clock_repaints_only_the_time() {
   QCOMPARE(registered_timers(), QStringList{"QTimer Timer1 1000"});
 
   EventCounter counter;
+  // Installed after the counter, it sees each event first.
   RealTicksHeldBack clock(*fixture.window->timer());
   // A minute of the clock, a tick at a time, each painted before the next.
   for (int second = 1; second <= 60; ++second) {
