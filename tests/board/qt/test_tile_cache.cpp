@@ -86,12 +86,17 @@ void TileCacheTest::a_tile_shows_its_own_shapes() {
 
   TileCache tiles;
   const QImage before = tile_of(tiles, square, ball, ratio);
+  const qint64 first_tile = tiles.tile(square, &ball, ratio).cacheKey();
   QCOMPARE(before.size(), QSize(33, 33) * ratio);
   what.apply(square, ball);
   TileCache fresh;
   const QImage expected = tile_of(fresh, square, ball, ratio);
   QCOMPARE(expected != before, what.shows);
   QCOMPARE(tile_of(tiles, square, ball, ratio), expected);
+  // A change that does not show finds the tile already made: the cells of
+  // one look share it.
+  QCOMPARE(tiles.tile(square, ball.Visible ? &ball : nullptr, ratio).cacheKey() == first_tile,
+           !what.shows);
 }
 
 QTEST_MAIN(TileCacheTest)

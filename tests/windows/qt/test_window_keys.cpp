@@ -18,18 +18,6 @@ using namespace orbilan;
 
 namespace {
 
-// Counts the close events a window gets: what its close box sends it.
-class CloseCount final : public QObject {
- public:
-  int closes = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Close) ++closes;
-    return false;
-  }
-};
-
 // The keys that open each window from the main window, New Game having the
 // focus: New Game itself, or the menu bar (F10 opens File).
 QList<int> keys_opening(Form form) {
@@ -91,10 +79,10 @@ void WindowKeys::escape_closes_as_the_close_box() {
   QPointer<QWidget> window = open_by_keys(fixture, static_cast<Form>(form));
   QVERIFY(window);
   QCOMPARE(QApplication::focusWidget()->objectName(), first_focus);
-  CloseCount count;
-  window->installEventFilter(&count);
+  // What the close box sends the window.
+  EventCount closes(*window, QEvent::Close);
   key(window, Qt::Key_Escape);
-  QCOMPARE(count.closes, 1);
+  QCOMPARE(closes.count, 1);
   flush_deletions();
   QVERIFY(window.isNull());
   // The keyboard is back in the main window, with no window manager to give
@@ -105,13 +93,15 @@ void WindowKeys::escape_closes_as_the_close_box() {
 
 void WindowKeys::options_closed_by_escape_store_nothing() {
   GameFixture fixture;
-  QWidget* options = open_by_keys(fixture, Form::Game_Options);
+  QPointer<QWidget> options = open_by_keys(fixture, Form::Game_Options);
   QVERIFY(options);
   key(options, Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(options, "Text1"));
   key(options, Qt::Key_7);
   QCOMPARE(control<QLineEdit>(options, "Text1")->text(), "7");
   key(options, Qt::Key_Escape);
+  flush_deletions();
+  QVERIFY(options.isNull());
   QCOMPARE(fixture.settings.circles_on_turn, Setting(std::int16_t{5}));
 }
 
