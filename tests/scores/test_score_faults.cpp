@@ -87,9 +87,6 @@ class ScoreFaults : public QObject {
   void a_link_that_leads_nowhere_data();
   void a_link_that_leads_nowhere();
   void a_write_past_the_file_size_limit_is_a_failed_save();
-
- private:
-  TestScoreFile score;
 };
 
 void ScoreFaults::init() { remove_score_file(); }
@@ -154,7 +151,8 @@ void ScoreFaults::append_on_a_failing_disk() {
 
   // The disk works again: the next record follows the last whole one, over
   // any fragment, and the earlier records are untouched.
-  QVERIFY(score.file.append(next));
+  TestScoreFile on_disk;
+  QVERIFY(on_disk.file.append(next));
   const QByteArray repaired = score_file_bytes();
   QCOMPARE(repaired, after.left(whole_part(after)) + bytes_of(next));
   verify_file_begins_with(
@@ -212,7 +210,8 @@ void ScoreFaults::a_file_that_becomes_unreadable() {
   }
   QCOMPARE(score_file_bytes(), bytes_of(records));
 
-  QVERIFY(score.file.append(added));
+  TestScoreFile on_disk;
+  QVERIFY(on_disk.file.append(added));
   records.push_back(added);
   verify_file_begins_with(records);
   QCOMPARE(score_file_bytes(), bytes_of(records));

@@ -309,14 +309,14 @@ void ScoreFileTest::a_reading_takes_at_most_its_limit() {
   QFETCH(int, records);
   QFETCH(int, fragment);
   QFETCH(bool, cut_short);
-  TestScoreFile on_disk(nullptr, {.records_read = limit});
+  TestScoreFile limited(nullptr, {.records_read = limit});
   std::vector<ScoreRecord> file;
   for (int k = 1; k <= records; ++k)
     file.push_back(score_record(std::string("P").append(std::to_string(k)), k));
   write_score_file(bytes_of(file) + QByteArray(fragment, 'x'));
 
   std::vector<ScoreRecord> table;
-  const ScoreReading reading = read_scores(on_disk.file, table);
+  const ScoreReading reading = read_scores(limited.file, table);
   QVERIFY(reading.complete());
   QCOMPARE(reading.cut_short, cut_short);
   const int taken = std::min(records, limit);
@@ -328,7 +328,7 @@ void ScoreFileTest::a_reading_takes_at_most_its_limit() {
 
   // The append is not bound by it: the record follows the last whole one.
   const ScoreRecord added = score_record("Dee", 70, 1, 5);
-  QVERIFY(on_disk.file.append(added));
+  QVERIFY(limited.file.append(added));
   QCOMPARE(score_file_bytes(), bytes_of(file) + bytes_of(added));
 }
 

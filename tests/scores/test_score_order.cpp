@@ -7,7 +7,6 @@
 #include <random>
 
 #include "board/null_front_end.h"
-#include "scores/score_order.h"
 #include "scores/scores_form.h"
 #include "tests/support/score_files.h"
 #include "tests/support/score_reference.h"

@@ -106,8 +106,7 @@ void write_file(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-TroubledScoreFile::TroubledScoreFile(const QString& what)
-    : what_(what), home_(QDir::currentPath()) {
+TroubledScoreFile::TroubledScoreFile(const QString& what) : home_(QDir::currentPath()) {
   const QByteArray three = bytes_of(games_with_points(3));
   const bool root = ::geteuid() == 0;
   if (what == "locked") {

@@ -97,7 +97,6 @@ class TroubledScoreFile {
   QByteArray target_bytes() const;
 
  private:
-  QString what_;
   QString skip_reason_;
   QString home_;
   QString target_;

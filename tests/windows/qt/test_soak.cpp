@@ -181,6 +181,9 @@ QString Soak::step() {
     options_rejected += box.starts_with("MsgBox|Number of Circles");
   }
   if (fixture_.boxes.shown.size() > 1000) fixture_.boxes.shown.clear();
+  // The soak checks the game, not what screen readers were told of it,
+  // which would otherwise grow with every press of the session.
+  fixture_.readers.events.clear();
 
   const QString problem = check(expect, before);
   if (problem.isEmpty()) return {};
