@@ -6,7 +6,7 @@
 
 #include "board/main_form.h"
 #include "board/null_front_end.h"
-#include "scores/score_file.h"
+#include "tests/support/score_file_with.h"
 
 namespace orbilan {
 namespace {
@@ -16,10 +16,8 @@ struct Board {
   Module1 settings;
   ScriptedBoxes boxes;
   RecordingOpener windows;
-  FileCalls system_calls;
-  ScriptedWait lock_wait;
-  ScoreFile score_file{system_calls, lock_wait};
-  Orbilan2 game{settings, boxes, process_random(), windows, score_file};
+  ScoreFileWith<ScriptedWait> scores;
+  Orbilan2 game{settings, boxes, process_random(), windows, scores.file};
 
   Board() { game.Form_Load(); }
 

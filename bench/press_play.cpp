@@ -12,7 +12,7 @@
 
 #include "board/main_form.h"
 #include "board/null_front_end.h"
-#include "scores/score_file.h"
+#include "tests/support/score_file_with.h"
 
 namespace orbilan {
 
@@ -125,10 +125,8 @@ Play make_play(int balls, int warm_up, int rounds) {
   RecordingOpener windows;
   // The game's own generator, from its first draw, as the probed game has it.
   Mt19937Source random;
-  FileCalls system_calls;
-  ScriptedWait lock_wait;
-  ScoreFile score_file(system_calls, lock_wait);
-  Orbilan2 game(settings, boxes, random, windows, score_file);
+  ScoreFileWith<ScriptedWait> scores;
+  Orbilan2 game(settings, boxes, random, windows, scores.file);
   game.Form_Load();
   set_start(game, balls);
   Play play{balls, warm_up, look_of(game), {}};

@@ -25,15 +25,14 @@
 #include "scores/score_order.h"
 #include "scores/scores_form.h"
 #include "tests/support/faulty_disk.h"
+#include "tests/support/score_file_with.h"
 
 namespace orbilan {
 namespace {
 
 constexpr int long_file = 32765;
 
-FileCalls system_calls;
-ScriptedWait lock_wait;
-ScoreFile score_file(system_calls, lock_wait);
+ScoreFileWith<ScriptedWait> scores;
 
 // The process's memory, in MiB: what it holds (resident) and what the
 // allocator has handed out.
@@ -55,7 +54,7 @@ double allocated() {
 void BM_order(benchmark::State& state) {
   write_games_file(long_file);
   RecordBuffer records;
-  const auto count = static_cast<std::size_t>(score_file.read(records).count);
+  const auto count = static_cast<std::size_t>(scores.file.read(records).count);
   std::vector<std::int16_t> scores(count, 0);
   for (std::size_t k = 0; k < records.count(); ++k)
     scores[k] = view_record(records.record(k)).score;
@@ -69,7 +68,7 @@ void BM_read_and_order(benchmark::State& state) {
   for (auto _ : state) {
     RecordingOpener opener;
     ScriptedBoxes boxes;
-    Scores form(opener, boxes, score_file);
+    Scores form(opener, boxes, scores.file);
     form.Form_Load();
     benchmark::DoNotOptimize(form.listed());
   }
@@ -81,7 +80,7 @@ void BM_open_scores_window(benchmark::State& state) {
   write_games_file(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     ScriptedBoxes boxes;
-    ScoresWindow window(nullptr, boxes, desktop_screen_readers(), score_file);
+    ScoresWindow window(nullptr, boxes, desktop_screen_readers(), scores.file);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
   }
@@ -96,7 +95,7 @@ void BM_scores_window_memory(benchmark::State& state) {
   write_games_file(28);
   {
     ScriptedBoxes boxes;
-    ScoresWindow warm_up(nullptr, boxes, desktop_screen_readers(), score_file);
+    ScoresWindow warm_up(nullptr, boxes, desktop_screen_readers(), scores.file);
     warm_up.show();
     if (!QTest::qWaitForWindowExposed(&warm_up)) state.SkipWithError("the window was not shown");
   }
@@ -105,7 +104,7 @@ void BM_scores_window_memory(benchmark::State& state) {
     state.counters["rss_before_MiB"] = resident();
     state.counters["heap_before_MiB"] = allocated();
     ScriptedBoxes boxes;
-    auto* window = new ScoresWindow(nullptr, boxes, desktop_screen_readers(), score_file);
+    auto* window = new ScoresWindow(nullptr, boxes, desktop_screen_readers(), scores.file);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) state.SkipWithError("the window was not shown");
@@ -129,13 +128,13 @@ void BM_append(benchmark::State& state) {
   write_games_file(static_cast<int>(state.range(0)));
   const auto length = std::filesystem::file_size(score_file_name);
   const ScoreRecord record{to_record_name("Newcomer"), 1230, 4, 56};
-  // A disk that keeps the files' sizes to itself: the end is then found by
-  // reading the records one after another, as the game did before it took
-  // the size.
-  FaultyDisk disk(Faults{.size_unknown = state.range(1) != 0});
-  ScoreFile on_disk(disk, lock_wait);
+  // By reading: a disk that keeps the files' sizes to itself, so that the
+  // end is found by reading the records one after another, as the game did
+  // before it took the size. From the size: the system's own calls.
+  FaultyDisk size_unknown(Faults{.size_unknown = true});
+  ScoreFileWith<ScriptedWait> on_disk(state.range(1) != 0 ? &size_unknown : nullptr);
   for (auto _ : state) {
-    if (!on_disk.append(record)) state.SkipWithError("the record was not saved");
+    if (!on_disk.file.append(record)) state.SkipWithError("the record was not saved");
     state.PauseTiming();
     std::filesystem::resize_file(score_file_name, length);
     state.ResumeTiming();

@@ -20,18 +20,17 @@
 #include "board/null_front_end.h"
 #include "board/qt/screen_readers.h"
 #include "scores/qt/scores_window.h"
+#include "tests/support/score_file_with.h"
 
 using namespace orbilan;
 
 namespace {
 
-FileCalls system_calls;
-ScriptedWait lock_wait;
-ScoreFile score_file(system_calls, lock_wait);
+ScoreFileWith<ScriptedWait> scores;
 
 // Closing the window is left out: the player does not wait for it.
 ScoresWindow* open_window(Boxes& boxes) {
-  auto* window = new ScoresWindow(nullptr, boxes, desktop_screen_readers(), score_file);
+  auto* window = new ScoresWindow(nullptr, boxes, desktop_screen_readers(), scores.file);
   window->show();
   if (QTest::qWaitForWindowExposed(window)) return window;
   delete window;

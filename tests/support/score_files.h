@@ -14,6 +14,7 @@
 #include "board/null_front_end.h"
 #include "scores/score_file.h"
 #include "tests/support/faulty_disk.h"
+#include "tests/support/score_file_with.h"
 
 namespace orbilan {
 
@@ -28,18 +29,8 @@ void write_score_file(const QByteArray& bytes);
 // Removes it, whatever stands under its name (a test may put a folder there).
 void remove_score_file();
 
-// "score.dat" through the system's calls, or through others a test gives (a
-// FaultyDisk, say), its lock awaited on a scripted clock.
-struct TestScoreFile {
-  explicit TestScoreFile(FileCalls* calls = nullptr, const ScoreFileLimits& limits = {})
-      : file(calls ? *calls : system_calls, wait, limits) {}
-  TestScoreFile(const TestScoreFile&) = delete;
-  TestScoreFile& operator=(const TestScoreFile&) = delete;
-
-  FileCalls system_calls;
-  ScriptedWait wait;
-  ScoreFile file;
-};
+// "score.dat" for a core test: its lock awaited on a scripted clock.
+using TestScoreFile = ScoreFileWith<ScriptedWait>;
 
 // Puts something that is no regular file under the name "score.dat": "fifo",
 // "socket", "folder", or a symbolic link to any other path given.

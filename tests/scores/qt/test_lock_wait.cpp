@@ -74,7 +74,7 @@ void LockWaitTest::the_game_lives_on_while_end_game_waits() {
   QTimer::singleShot(50, &window, [&] { clock_ticks.tick(); });
   QTimer::singleShot(150, &window, [&] {
     seen.ran = true;
-    seen.busy = fixture.score_file.busy();
+    seen.busy = fixture.file.busy();
     seen.wait_cursor = QGuiApplication::overrideCursor() != nullptr &&
                        QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
     seen.clock_after_tick = clock->text();
@@ -102,7 +102,7 @@ void LockWaitTest::the_game_lives_on_while_end_game_waits() {
   // The record went in once the other copy let go, with the time the name
   // box closed at, before the wait; the game is the player's again.
   QCOMPARE(score_file_bytes(), two_games + bytes_of(score_record("Dee", 0)));
-  QVERIFY(!fixture.score_file.busy());
+  QVERIFY(!fixture.file.busy());
   QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
   QVERIFY(window.opener().find(Form::Scores) != nullptr);
   QTest::mouseClick(window.Command2, Qt::LeftButton);
@@ -131,7 +131,7 @@ void LockWaitTest::the_ended_game_shows_while_the_scores_wait() {
   QString score_seen, time_seen;
   QObject this_test;
   QTimer::singleShot(50, &window, [&] {
-    waiting = fixture.score_file.busy();
+    waiting = fixture.file.busy();
     score_seen = window.findChild<QLabel*>("Label1")->text();
     time_seen = window.findChild<QLabel*>("Label2")->text();
     tick(*window.timer());

@@ -14,7 +14,7 @@ GameFixture::GameFixture(std::vector<float> random_values, FileCalls* calls,
     : FixtureScoreFile(calls, limits), random(std::move(random_values)) {
   // The game's windows as the game shows them, in its font.
   use_game_font();
-  window = new Orbilan2Window(settings, boxes, score_file, make_window, random, readers);
+  window = new Orbilan2Window(settings, boxes, file, make_window, random, readers);
   window->show();
   if (!QTest::qWaitForWindowExposed(window)) qFatal("the main window was not shown");
 }
@@ -28,7 +28,7 @@ Orbilan2& GameFixture::game() { return window->game(); }
 RealBoxesFixture::RealBoxesFixture(std::vector<float> random_values, FileCalls* calls,
                                    const ScoreFileLimits& limits)
     : FixtureScoreFile(calls, limits), random(std::move(random_values)) {
-  window = new Orbilan2Window(settings, boxes, score_file, make_window, random);
+  window = new Orbilan2Window(settings, boxes, file, make_window, random);
   boxes.set_parent(window);
   window->show();
   if (!QTest::qWaitForWindowExposed(window)) qFatal("the main window was not shown");

@@ -14,22 +14,15 @@
 #include "scores/score_file.h"
 #include "tests/support/board_play.h"
 #include "tests/support/qt/heard_events.h"
+#include "tests/support/score_file_with.h"
 #include "windows/qt/boxes.h"
 
 namespace orbilan {
 
 class Orbilan2Window;
 
-// The score file of a fixture's game: the system's calls unless a test gives
-// others (a FaultyDisk, say), and the game's own wait for its lock.
-struct FixtureScoreFile {
-  explicit FixtureScoreFile(FileCalls* calls = nullptr, const ScoreFileLimits& limits = {})
-      : score_file(calls ? *calls : system_calls, wait, limits) {}
-
-  FileCalls system_calls;
-  EventLoopWait wait;
-  ScoreFile score_file;
-};
+// The score file of a fixture's game: its lock awaited as the game awaits it.
+using FixtureScoreFile = ScoreFileWith<EventLoopWait>;
 
 // A main window shown on the offscreen screen, with scripted boxes and
 // random numbers. The window destroys itself when closed; what is left open
