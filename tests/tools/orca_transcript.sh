@@ -28,7 +28,7 @@ if [ "${1:-}" != --inside ]; then
     rm -rf "$work"
   }
   trap finish EXIT
-  source "$here/../../bench/x_display.sh"
+  source "$here/../support/x_display.sh"
   start_display "$work"
   status=0
   dbus-run-session -- "$0" --inside "$work" "$game" || status=$?
