@@ -220,7 +220,8 @@ EventCost press(EventKind kind, QWidget& board, QPoint pixel, bool measured) {
       case EventKind::move:
         painted = orbilan_measured_move(window, position);
         break;
-      default:  // a press that changes nothing; ticks come through tick()
+      case EventKind::nothing:
+      case EventKind::tick:  // ticks come through tick(), not here
         painted = orbilan_measured_nothing(window, position);
         break;
     }

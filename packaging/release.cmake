@@ -5,6 +5,14 @@
 #   orbilan_releases       the metainfo's <release> elements, newest first
 # and the manual page and the metainfo are configured from them
 # (packaging/CMakeLists.txt); check_version.cmake reads it too.
+# A month or a day of the month, as two digits: "7" becomes "07".
+function(two_digits variable)
+  string(LENGTH "${${variable}}" digits)
+  if(digits EQUAL 1)
+    set(${variable} 0${${variable}} PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(orbilan_read_changelog)
   set(changelog ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
   if(NOT CMAKE_SCRIPT_MODE_FILE)
@@ -20,15 +28,9 @@ function(orbilan_read_changelog)
     elseif(line MATCHES "^ -- .*>  [A-Z][a-z][a-z], +([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
       list(FIND months ${CMAKE_MATCH_2} month)
       math(EXPR month "${month} + 1" OUTPUT_FORMAT DECIMAL)
-      string(LENGTH "${month}" digits)
-      if(digits EQUAL 1)
-        set(month 0${month})
-      endif()
       set(day ${CMAKE_MATCH_1})
-      string(LENGTH "${day}" digits)
-      if(digits EQUAL 1)
-        set(day 0${day})
-      endif()
+      two_digits(month)
+      two_digits(day)
       set(date ${CMAKE_MATCH_3}-${month}-${day})
       if(NOT orbilan_version)
         set(orbilan_version ${version})
