@@ -32,7 +32,7 @@ namespace {
 
 constexpr int long_file = 32765;
 
-ScoreFileWith<ScriptedWait> scores;
+ScoreFileWith<ScriptedWait> disk;
 
 // The process's memory, in MiB: what it holds (resident) and what the
 // allocator has handed out.
@@ -54,10 +54,8 @@ double allocated() {
 void BM_order(benchmark::State& state) {
   write_games_file(long_file);
   RecordBuffer records;
-  const auto count = static_cast<std::size_t>(scores.file.read(records).count);
-  std::vector<std::int16_t> scores(count, 0);
-  for (std::size_t k = 0; k < records.count(); ++k)
-    scores[k] = view_record(records.record(k)).score;
+  const auto count = static_cast<std::size_t>(disk.file.read(records).count);
+  const std::vector<std::int16_t> scores = scores_of(records, count);
   for (auto _ : state) benchmark::DoNotOptimize(exchange_order(scores));
 }
 
@@ -68,7 +66,7 @@ void BM_read_and_order(benchmark::State& state) {
   for (auto _ : state) {
     RecordingOpener opener;
     ScriptedBoxes boxes;
-    Scores form(opener, boxes, scores.file);
+    Scores form(opener, boxes, disk.file);
     form.Form_Load();
     benchmark::DoNotOptimize(form.listed());
   }
@@ -80,7 +78,7 @@ void BM_open_scores_window(benchmark::State& state) {
   write_games_file(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     ScriptedBoxes boxes;
-    ScoresWindow window(nullptr, boxes, desktop_screen_readers(), scores.file);
+    ScoresWindow window(nullptr, boxes, desktop_screen_readers(), disk.file);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
   }
@@ -95,7 +93,7 @@ void BM_scores_window_memory(benchmark::State& state) {
   write_games_file(28);
   {
     ScriptedBoxes boxes;
-    ScoresWindow warm_up(nullptr, boxes, desktop_screen_readers(), scores.file);
+    ScoresWindow warm_up(nullptr, boxes, desktop_screen_readers(), disk.file);
     warm_up.show();
     if (!QTest::qWaitForWindowExposed(&warm_up)) state.SkipWithError("the window was not shown");
   }
@@ -104,7 +102,7 @@ void BM_scores_window_memory(benchmark::State& state) {
     state.counters["rss_before_MiB"] = resident();
     state.counters["heap_before_MiB"] = allocated();
     ScriptedBoxes boxes;
-    auto* window = new ScoresWindow(nullptr, boxes, desktop_screen_readers(), scores.file);
+    auto* window = new ScoresWindow(nullptr, boxes, desktop_screen_readers(), disk.file);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) state.SkipWithError("the window was not shown");

@@ -479,4 +479,11 @@ ScoreReading ScoreFile::read(RecordBuffer& records) {
   return reading;
 }
 
+std::vector<std::int16_t> scores_of(const RecordBuffer& records, std::size_t entries) {
+  std::vector<std::int16_t> scores(entries, 0);
+  for (std::size_t k = 0; k < records.count(); ++k)
+    scores[k] = view_record(records.record(k)).score;
+  return scores;
+}
+
 }  // namespace orbilan

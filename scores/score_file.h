@@ -260,4 +260,8 @@ inline RecordView view_record(std::string_view bytes) {
   return RecordView{bytes.substr(0, name_length), field(20), field(22), field(24)};
 }
 
+// The scores of `entries` entries, the records' in file order first, then 0
+// for each entry without a record: what the Scores list is ordered by.
+std::vector<std::int16_t> scores_of(const RecordBuffer& records, std::size_t entries);
+
 }  // namespace orbilan

@@ -68,9 +68,8 @@ void Scores::Form_Load() {
   // only says where each one stands. Entries 1..count: the records, then the
   // entries without one (score 0), which are never listed.
   const ScoreReading reading = score_file_.read(records_);
-  std::vector<std::int16_t> scores(static_cast<std::size_t>(reading.count), 0);
-  for (std::size_t k = 0; k < records_.count(); ++k)
-    scores[k] = view_record(records_.record(k)).score;
+  const std::vector<std::int16_t> scores =
+      scores_of(records_, static_cast<std::size_t>(reading.count));
   std::vector<std::uint32_t> order = exchange_order(scores);
   // The list reads from the last entry of the ordered table up, leaving out
   // every entry of 0 points.
