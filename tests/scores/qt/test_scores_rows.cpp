@@ -115,7 +115,8 @@ void ScoresRows::keys_move_from_row_to_row() {
     // A page is the lines the list shows, less one.
     const int pitch = list->row_rect(1).top() - list->row_rect(0).top();
     row = list->viewport()->height() / pitch - 1;
-    heard = "focus " + list->row_text(row);
+    const int player = 40 - row;
+    heard = QString("focus Player %1, %2, 1:%1").arg(player).arg(10 * player);
   }
   QCOMPARE(list->current(), row);
   QCOMPARE(told.isEmpty() ? QString() : told.last(), heard);
