@@ -43,6 +43,12 @@ if [ "${1:-}" != --inside ]; then
   if [ "$status" -ne 0 ]; then
     echo "orca_transcript: the last words Orca said:" >&2
     printf '%s\n' "$spoken" | tail -n 40 >&2
+    # What Orca made of the game's window and focus events in the failed
+    # step, and why.
+    echo "orca_transcript: what Orca did with the last step's window and focus events:" >&2
+    tail -n +"$(($(cat "$work/mark" 2>/dev/null || echo 0) + 1))" "$work/orca.log" 2>/dev/null |
+      grep -E 'EVENT MANAGER: (window:|focus:|object:state-changed:focused)|DEFAULT: |INPUT EVENT: Updated|SPEECH OUTPUT' |
+      cut -c 1-160 | tail -n 40 >&2 || true
     tail -n 20 "$work/orca.out" "$work/game.log" >&2 2>/dev/null || true
     exit "$status"
   fi
@@ -102,9 +108,22 @@ hear() {
   done
 }
 # press KEY...: the keys, one after the other, as the player types them.
+# The mark is kept in a file too, for the report of a step that fails.
 press() {
   mark=$(wc -l <"$log")
+  echo "$mark" >"$work/mark"
   xdotool key --delay 120 "$@"
+}
+# back_on SQUARE: a window or a box has closed, and the keyboard is back on
+# the board, on SQUARE ("row 5, column 2"). Orca 43 says the main window's
+# name ("Orbilan frame.") only when it hears the main window's activation
+# before the release of the key that closed the other window: a key event
+# that comes while no window is active makes Orca take the active window
+# from the game at once, and the activation that follows is for a window it
+# already has. Either way it then says the square that has the focus, which
+# is what the player needs to hear.
+back_on() {
+  hear "$1."
 }
 
 hear "Screen reader on."
@@ -160,7 +179,7 @@ hear "Number of circles to delete"
 press Tab
 hear "Ok push button."
 press space
-hear "Board."
+back_on "row 8, column 1"
 
 press Right Right Up Up space Up space
 hear "Olive ball to row 5, column 3. New balls:"
@@ -182,7 +201,7 @@ hear "Score 290. Game Over."
 press F10 Right Return
 hear "Color of squers editable combo box."
 press Escape
-hear "Orbilan frame."
+back_on "row 5, column 2"
 
 # The three games of the score file, row by row; Escape closes the list.
 press F10 Right Right Return
@@ -192,7 +211,7 @@ hear "Ann, 120, 1:15."
 press Down
 hear "Lee, 40, 5:6."
 press Escape
-hear "Orbilan frame."
+back_on "row 5, column 2"
 
 # How to play and About, from the Help menu, each closed with Escape.
 press F10 Left Down
@@ -200,10 +219,10 @@ hear "How to play."
 press Return
 hear "OK push button."
 press Escape
-hear "Orbilan frame."
+back_on "row 5, column 2"
 press F10 Left Down Down
 hear "About."
 press Return
 hear "Name: Orbilan"
 press Escape
-hear "Orbilan frame."
+back_on "row 5, column 2"
