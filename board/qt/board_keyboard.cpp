@@ -8,6 +8,7 @@
 
 #include "board/qt/board_accessible.h"
 #include "board/qt/board_view.h"
+#include "board/qt/keyboard_use.h"
 
 namespace orbilan {
 
@@ -92,9 +93,7 @@ void BoardView::move_cursor(int columns, int rows) {
   announce_cursor();
 }
 
-bool BoardView::cursor_shown() const {
-  return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
-}
+bool BoardView::cursor_shown() const { return focus_shown(*this); }
 
 void BoardView::press_cursor_square() {
   // Exactly a left mouse press at the middle of the square.

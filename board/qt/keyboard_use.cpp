@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QWidget>
 
 namespace orbilan {
@@ -46,6 +49,19 @@ class KeyboardUse final : public QObject {
 };
 
 }  // namespace
+
+bool focus_shown(const QWidget& widget) {
+  return widget.hasFocus() && widget.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void paint_focus_frame(QPainter& painter, const QWidget& widget, const QRect& rect,
+                       const QColor& background) {
+  QStyleOptionFocusRect frame;
+  frame.initFrom(&widget);
+  frame.rect = rect;
+  frame.backgroundColor = background;
+  widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, &widget);
+}
 
 void watch_keyboard_use() {
   static KeyboardUse* const watcher = [] {

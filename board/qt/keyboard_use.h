@@ -7,7 +7,19 @@
 // a focus frame. Qt marks such a window with Qt::WA_KeyboardFocusChange,
 // which the styles read; the game's own frames read it too.
 
+class QColor;
+class QPainter;
+class QRect;
+class QWidget;
+
 namespace orbilan {
+
+// Whether `widget`'s focus shows: it has the focus, in a window where the
+// keyboard is used.
+bool focus_shown(const QWidget& widget);
+// The style's focus frame around `rect` of `widget`, drawn on `background`.
+void paint_focus_frame(QPainter& painter, const QWidget& widget, const QRect& rect,
+                       const QColor& background);
 
 // Starts watching the application's key and mouse presses; once is enough,
 // and later calls do nothing.

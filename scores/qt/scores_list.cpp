@@ -5,11 +5,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 #include "board/qt/accessible_part.h"
+#include "board/qt/keyboard_use.h"
 #include "board/qt/screen_readers.h"
 #include "board/qt/units.h"
 #include "scores/qt/column_label.h"
@@ -32,11 +31,8 @@ class Sheet final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     if (!list_.mark_shown()) return;
     QPainter painter(this);
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    frame.rect = list_.row_rect(list_.current());
-    frame.backgroundColor = palette().color(QPalette::Window);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    paint_focus_frame(painter, *this, list_.row_rect(list_.current()),
+                      palette().color(QPalette::Window));
   }
 
  private:
@@ -166,9 +162,7 @@ QRect ScoresList::row_rect(int row) const {
   return QRect(0, line * pitch, sheet_->width(), height);
 }
 
-bool ScoresList::mark_shown() const {
-  return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
-}
+bool ScoresList::mark_shown() const { return focus_shown(*this); }
 
 void ScoresList::keyPressEvent(QKeyEvent* event) {
   const int page = std::max(1, viewport()->height() / line_heights(sheet_->font()).pitch - 1);

@@ -15,8 +15,8 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QStyleOptionFocusRect>
 
+#include "board/qt/keyboard_use.h"
 #include "board/qt/units.h"
 
 namespace orbilan {
@@ -70,12 +70,9 @@ class TextStop final : public QLabel {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QLabel::paintEvent(event);
-    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    if (!focus_shown(*this)) return;
     QPainter painter(this);
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    frame.backgroundColor = palette().color(backgroundRole());
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    paint_focus_frame(painter, *this, rect(), palette().color(backgroundRole()));
   }
 };
 
