@@ -16,7 +16,7 @@ struct Board {
   Module1 settings;
   ScriptedBoxes boxes;
   RecordingOpener windows;
-  ScoreFileWith<ScriptedWait> scores;
+  TestScoreFile scores;
   Orbilan2 game{settings, boxes, process_random(), windows, scores.file};
 
   Board() { game.Form_Load(); }

@@ -125,7 +125,7 @@ Play make_play(int balls, int warm_up, int rounds) {
   RecordingOpener windows;
   // The game's own generator, from its first draw, as the probed game has it.
   Mt19937Source random;
-  ScoreFileWith<ScriptedWait> scores;
+  TestScoreFile scores;
   Orbilan2 game(settings, boxes, random, windows, scores.file);
   game.Form_Load();
   set_start(game, balls);

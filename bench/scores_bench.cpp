@@ -32,7 +32,7 @@ namespace {
 
 constexpr int long_file = 32765;
 
-ScoreFileWith<ScriptedWait> disk;
+TestScoreFile disk;
 
 // The process's memory, in MiB: what it holds (resident) and what the
 // allocator has handed out.
@@ -130,7 +130,7 @@ void BM_append(benchmark::State& state) {
   // end is found by reading the records one after another, as the game did
   // before it took the size. From the size: the system's own calls.
   FaultyDisk size_unknown(Faults{.size_unknown = true});
-  ScoreFileWith<ScriptedWait> on_disk(state.range(1) != 0 ? &size_unknown : nullptr);
+  TestScoreFile on_disk(state.range(1) != 0 ? &size_unknown : nullptr);
   for (auto _ : state) {
     if (!on_disk.file.append(record)) state.SkipWithError("the record was not saved");
     state.PauseTiming();

@@ -26,7 +26,7 @@ using namespace orbilan;
 
 namespace {
 
-ScoreFileWith<ScriptedWait> scores;
+TestScoreFile scores;
 
 // Closing the window is left out: the player does not wait for it.
 ScoresWindow* open_window(Boxes& boxes) {

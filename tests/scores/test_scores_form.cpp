@@ -56,8 +56,8 @@ class ScoresFormTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { std::filesystem::remove(score_file_name); }
-  void cleanup() { std::filesystem::remove(score_file_name); }
+  void init() { remove_score_file(); }
+  void cleanup() { remove_score_file(); }
 
   void lists_one_line_per_game_data();
   void lists_one_line_per_game();

@@ -10,7 +10,7 @@
 #include "board/null_front_end.h"
 #include "board/settings.h"
 #include "scores/score_file.h"
-#include "tests/support/score_files.h"
+#include "tests/support/score_file_with.h"
 
 namespace orbilan {
 

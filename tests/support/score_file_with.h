@@ -4,6 +4,7 @@
 // awaited by `Wait` (the null front end's scripted clock, or the game's own
 // wait in the Qt tests). No Qt of its own, for the programs that link none.
 
+#include "board/null_front_end.h"
 #include "scores/score_file.h"
 
 namespace orbilan {
@@ -17,5 +18,9 @@ struct ScoreFileWith {
   Wait wait;
   ScoreFile file;
 };
+
+// "score.dat" for a core test or a benchmark: its lock awaited on a
+// scripted clock.
+using TestScoreFile = ScoreFileWith<ScriptedWait>;
 
 }  // namespace orbilan

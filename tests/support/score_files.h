@@ -29,9 +29,6 @@ void write_score_file(const QByteArray& bytes);
 // Removes it, whatever stands under its name (a test may put a folder there).
 void remove_score_file();
 
-// "score.dat" for a core test: its lock awaited on a scripted clock.
-using TestScoreFile = ScoreFileWith<ScriptedWait>;
-
 // Puts something that is no regular file under the name "score.dat": "fifo",
 // "socket", "folder", or a symbolic link to any other path given.
 void make_odd_score_file(const QString& what);

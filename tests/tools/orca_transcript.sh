@@ -99,7 +99,9 @@ mark=0
 # after the mark.
 hear() {
   local words=$1 deadline=$((SECONDS + ${2:-20}))
-  until tail -n +"$((mark + 1))" "$log" | grep -F "SPEECH OUTPUT: '" | grep -qF -- "$words"; do
+  # The last grep reads to the end: one that stopped at the first match
+  # could leave the one before it to die of SIGPIPE, a failure to pipefail.
+  until tail -n +"$((mark + 1))" "$log" | grep -F "SPEECH OUTPUT: '" | grep -F -- "$words" >/dev/null; do
     if [ "$SECONDS" -ge "$deadline" ]; then
       echo "orca_transcript: Orca did not say \"$words\"" >&2
       exit 1

@@ -217,14 +217,14 @@ void RepaintedSquares::partial_paints_equal_a_full_paint() {
                        draw_for_cell(100), draw_for_colour(1)});
   Orbilan2Window& window = *fixture.window;
   // The board with the buttons and the score panel that lie over it.
-  QWidget& board = *window.centralWidget();
+  QWidget& client = *window.centralWidget();
   set_board(fixture.game(), board_of({{1, "222.41"}, {2, ".4"}, {3, "2..3"}, {9, "1234"}}));
   window.refresh();
   settle();
   // What the presses' paints leave, painted into a picture of the board one
   // region at a time, as the screen gets them.
   constexpr QImage::Format screen_format = QImage::Format_RGB32;
-  QImage partial = render_at(board, ratio, screen_format);
+  QImage partial = render_at(client, ratio, screen_format);
   // The second press closes the run of squares 1 to 4; the moves after the
   // scripted balls take the game's own random balls.
   const QList<int> presses = {21, 4, 12, 91, 81, 82, 82, 7, 24, 60, 6, 95, 50, 13, 1};
@@ -232,9 +232,9 @@ void RepaintedSquares::partial_paints_equal_a_full_paint() {
     PaintLog log;
     press(window, centre_of(fixture.game(), cell));
     settle();
-    const QRegion region = log.painted_on(board);
-    if (!region.isEmpty()) board.render(&partial, region.boundingRect().topLeft(), region);
-    const QImage full = render_at(board, ratio, screen_format);
+    const QRegion region = log.painted_on(client);
+    if (!region.isEmpty()) client.render(&partial, region.boundingRect().topLeft(), region);
+    const QImage full = render_at(client, ratio, screen_format);
     const QString where = QString("after the press on %1: ").arg(cell);
     QVERIFY2(partial == full, qPrintable(where + first_difference(partial, full)));
     if (ratio == 1) {

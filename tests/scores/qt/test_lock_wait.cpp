@@ -41,10 +41,7 @@ class LockWaitTest : public QObject {
 
  private slots:
   void init() { remove_score_file(); }
-  void cleanup() {
-    destroy_all_windows();
-    remove_score_file();
-  }
+  void cleanup() { remove_score_file(); }
 
   void the_game_lives_on_while_end_game_waits();
   void the_ended_game_shows_while_the_scores_wait();

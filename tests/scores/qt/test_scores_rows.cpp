@@ -10,7 +10,6 @@
 #include "scores/qt/scores_window.h"
 #include "tests/support/qt/game_fixture.h"
 #include "tests/support/qt/keyboard.h"
-#include "tests/support/qt/secondary_windows.h"
 #include "tests/support/score_files.h"
 #include "windows/qt/main_window.h"
 
@@ -41,10 +40,7 @@ class ScoresRows : public QObject {
 
  private slots:
   void init() { remove_score_file(); }
-  void cleanup() {
-    destroy_all_windows();
-    remove_score_file();
-  }
+  void cleanup() { remove_score_file(); }
   void a_row_reads_name_score_and_time();
   void keys_move_from_row_to_row_data();
   void keys_move_from_row_to_row();
@@ -108,13 +104,18 @@ void ScoresRows::keys_move_from_row_to_row() {
   GameFixture fixture;
   ScoresList* list = list_of(fixture);
   QVERIFY(list);
+  // The lines the list shows whole before the keys: the header's, and
+  // the rows wholly in view.
+  int shown = static_cast<int>(Scores::header_lines);
+  for (int k = 0; k < list->rows(); ++k)
+    if (list->viewport()->rect().contains(list->row_rect(k).translated(list->sheet()->pos())))
+      ++shown;
   fixture.readers.taken();
   for (const int k : keys) key(list->window(), static_cast<Qt::Key>(k));
   const QStringList told = fixture.readers.taken();
   if (row < 0) {
     // A page is the lines the list shows, less one.
-    const int pitch = list->row_rect(1).top() - list->row_rect(0).top();
-    row = list->viewport()->height() / pitch - 1;
+    row = shown - 1;
     const int player = 40 - row;
     heard = QString("focus Player %1, %2, 1:%1").arg(player).arg(10 * player);
   }

@@ -25,6 +25,11 @@ GameFixture::~GameFixture() { destroy_all_windows(); }
 
 Orbilan2& GameFixture::game() { return window->game(); }
 
+QWidget* GameFixture::opened(Form form) {
+  window->opener().open(form);
+  return window->opener().find(form);
+}
+
 RealBoxesFixture::RealBoxesFixture(std::vector<float> random_values, FileCalls* calls,
                                    const ScoreFileLimits& limits)
     : FixtureScoreFile(calls, limits), random(std::move(random_values)) {

@@ -17,6 +17,8 @@
 #include "tests/support/score_file_with.h"
 #include "windows/qt/boxes.h"
 
+class QWidget;
+
 namespace orbilan {
 
 class Orbilan2Window;
@@ -35,6 +37,8 @@ struct GameFixture : FixtureScoreFile {
   GameFixture& operator=(const GameFixture&) = delete;
 
   Orbilan2& game();
+  // Opens the form's window as its command does, and gives it.
+  QWidget* opened(Form form);
 
   Module1 settings;
   ScriptedBoxes boxes;

@@ -12,8 +12,8 @@ class HeardEvents final : public ScreenReaders {
  public:
   bool listening() const override { return true; }
   // Each event as "type row,column name" for a board cell (rows and columns
-  // from 1), "announce TEXT" for news, else "type name": types focus,
-  // selected, unselected.
+  // from 1), "announce TEXT" for news, else "type name"; the types are
+  // focus, selected, unselected, or other for any other kind.
   void tell(QAccessibleEvent& event) override;
 
   // What was told since the last taking, once the events that wait for a

@@ -285,8 +285,7 @@ void KeyboardPlay::the_secondary_windows_take_the_keyboard() {
   QFETCH(QStringList, tab_stops);
   QFETCH(QString, space_closes);
   GameFixture fixture;
-  fixture.window->opener().open(static_cast<Form>(form));
-  QPointer<QWidget> window = fixture.window->opener().find(static_cast<Form>(form));
+  QPointer<QWidget> window = fixture.opened(static_cast<Form>(form));
   QVERIFY(QTest::qWaitForWindowActive(window));
   QCOMPARE(QApplication::focusWidget()->objectName(), tab_stops.front());
   for (qsizetype k = 1; k < tab_stops.size(); ++k) {

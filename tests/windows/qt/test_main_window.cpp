@@ -19,6 +19,7 @@
 #include "scores/score_file.h"
 #include "tests/support/qt/game_fixture.h"
 #include "tests/support/qt/secondary_windows.h"
+#include "tests/support/score_files.h"
 #include "windows/qt/how_to_play_window.h"
 #include "windows/qt/main_window.h"
 #include "windows/qt/widgets.h"
@@ -53,7 +54,7 @@ class MainWindow : public QObject {
 
  private slots:
   void initTestCase() { use_game_font(); }
-  void init() { QFile::remove(QString::fromLatin1(score_file_name)); }
+  void init() { remove_score_file(); }
   void cleanup() { destroy_all_windows(); }
   void frame_and_outer_size();
   void a_resize_changes_nothing();
@@ -152,7 +153,7 @@ void MainWindow::largest_score_and_time_fit() {
     // Clear of the frame's border: two pixels of it and one between.
     QVERIFY2(label->geometry().right() < Frame1->width() - 3, name);
   }
-  QVERIFY(fixture.window->board()->rect().contains(Frame1->geometry()));
+  QVERIFY(fixture.window->board()->geometry().contains(Frame1->geometry()));
   // Captions that fit the panel as it was drawn leave it so.
   if (as_drawn) QCOMPARE(Frame1->geometry(), to_pixels(5520, 480, 1335, 3375));
 }

@@ -24,18 +24,12 @@ QString labelled_by(QWidget* control) {
   return labels.join(" | ");
 }
 
-QWidget* opened(GameFixture& fixture, Form form) {
-  fixture.window->opener().open(form);
-  return fixture.window->opener().find(form);
-}
-
 }  // namespace
 
 class ScreenReaderNames : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { destroy_all_windows(); }
   void controls_are_heard_as_data();
   void controls_are_heard_as();
   void rules_are_not_seen_data();
@@ -80,7 +74,7 @@ void ScreenReaderNames::controls_are_heard_as() {
   QFETCH(QString, name);
   QFETCH(QString, label);
   GameFixture fixture;
-  QWidget* window = opened(fixture, static_cast<Form>(form));
+  QWidget* window = fixture.opened(static_cast<Form>(form));
   QWidget* widget = orbilan::control<QWidget>(window, qPrintable(control));
   QCOMPARE(accessible_name(widget), name);
   QCOMPARE(labelled_by(widget), label);
@@ -102,7 +96,7 @@ void ScreenReaderNames::rules_are_not_seen() {
   GameFixture fixture;
   QWidget* window = static_cast<Form>(form) == Form::Orbilan2
                         ? fixture.window.data()
-                        : opened(fixture, static_cast<Form>(form));
+                        : fixture.opened(static_cast<Form>(form));
   for (const QString& name : rules) {
     QFrame* rule = control<QFrame>(window, qPrintable(name));
     QVERIFY(rule->isVisible());  // on the screen still

@@ -64,7 +64,6 @@ class WindowKeys : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { destroy_all_windows(); }
   void escape_closes_as_the_close_box_data() { forms_data(); }
   void escape_closes_as_the_close_box();
   void options_closed_by_escape_store_nothing();
@@ -117,14 +116,12 @@ void WindowKeys::the_first_focus_is_framed_for_the_keyboard_only() {
     QCOMPARE(focus->objectName(), first_focus);
     QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
     by_keys = focus->grab().toImage();
-    destroy_all_windows();
   }
   {
     GameFixture fixture;
     // A click, then the window opened as a click on its command opens it.
     press(*fixture.window, pixel_at(5500, 5500));
-    fixture.window->opener().open(static_cast<Form>(form));
-    QWidget* window = fixture.window->opener().find(static_cast<Form>(form));
+    QWidget* window = fixture.opened(static_cast<Form>(form));
     QVERIFY(QTest::qWaitForWindowActive(window));
     QWidget* focus = QApplication::focusWidget();
     QCOMPARE(focus->objectName(), first_focus);
