@@ -31,6 +31,22 @@ role_of() {
   xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/^WM_WINDOW_ROLE(STRING) = "\(.*\)"$/\1/p'
 }
 
+# with_title TITLE [SECONDS] [PID]: a visible window titled exactly TITLE,
+# of the process PID when one is given, once it shows (within SECONDS, 10 by
+# default); nothing if none does.
+with_title() {
+  local window deadline=$((SECONDS + ${2:-10})) of_process=()
+  [ -n "${3:-}" ] && of_process=(--all --pid "$3")
+  while [ $SECONDS -le $deadline ]; do
+    window=$(xdotool search --onlyvisible "${of_process[@]}" --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && {
+      echo "$window"
+      return
+    }
+    sleep 0.05
+  done
+}
+
 # with_role PID ROLE [SECONDS]: a visible window of the process with that
 # role, once it shows (within SECONDS, 10 by default); nothing if none does.
 with_role() {

@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Where the game's placed windows land under weston with XWayland. Starts
 # weston (headless, or nested in the X display given), runs the game RUNS
 # times and each time opens Levels twice through the New Game button, then
@@ -58,8 +58,15 @@ x_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/
 [ -n "$x_display" ] || { cat "$work/weston.log"; exit 1; }
 export DISPLAY=$x_display
 
-# The window titled exactly so, once it is on the screen.
-window() { xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1; }
+source "$(dirname "$0")/../support/x_display.sh"
+# The window titled exactly so, once it is on the screen: a window that
+# never shows fails the run rather than holding it for good.
+window() {
+  local found
+  found=$(with_title "$1" 30)
+  [ -n "$found" ] || { echo "placed_windows_on_weston: no window \"$1\"" >&2; exit 1; }
+  echo "$found"
+}
 # A window's frame: its parent, as the window manager reparents it.
 frame() { xwininfo -children -id "$1" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p'; }
 corner() {
