@@ -1,9 +1,9 @@
 #pragma once
 // How the game is put together and started once its QApplication exists:
 // which window each of its forms is, the game's font, the two settings, the
-// real modal boxes, the score file and the main window, shown. The program and the start-up
-// probes start the game through here; the tests make their main windows
-// with its windows.
+// real modal boxes, the score file and the main window, shown. The program
+// and the start-up probes start the game through here; the tests make their
+// main windows with its windows.
 
 #include <QPointer>
 #include <memory>

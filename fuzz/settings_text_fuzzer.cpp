@@ -1,11 +1,11 @@
 // Any text as typed into an Options box: the one reader of typed settings
 // either refuses it or reads it exactly, its whole part and fraction as its
-// digits say; it refuses a text of its grammar only when the whole part does not fit in 16
-// bits. A setting holding the text reads back that number, rounds within a
-// half (an exact half to even), and the Options window's Ok stores exactly the
-// texts whose whole part lies in the box's range, showing "ERROR!" once and
-// keeping the setting as it was for every other text. The exact checks compare
-// decimal texts digit by digit, not through a double.
+// digits say; it refuses a text of its grammar only when the whole part does
+// not fit in 16 bits. A setting holding the text reads back that number,
+// rounds within a half (an exact half to even), and the Options window's Ok
+// stores exactly the texts whose whole part lies in the box's range, showing
+// "ERROR!" once and keeping the setting as it was for every other text. The
+// exact checks compare decimal texts digit by digit, not through a double.
 
 #include <cstddef>
 #include <cstdint>
